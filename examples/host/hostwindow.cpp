@@ -1,0 +1,303 @@
+#include "hostwindow.h"
+
+#include <kafc/kalangitemmodel.h>
+#include <kafc/kapref.h>
+#include <kamprofile/kamprofileutils.h>
+#include <kamprofile/kaprofilemanager.h>
+#include <kamprofile/kaprofilemodel.h>
+#include <kamprofilecombobox/kaprofilecombobox.h>
+#include <kamprofilehandler/kambitratecalc.h>
+#include <kamprofilehandler/kaprofilecustomsplitdialog.h>
+#include <kamprofilehandler/kaprofilefilehandler.h>
+#include <kamprofilepropertywidget/kaprofilepropertymanager.h>
+#include <kamprofilepropertywidget/kaprofilepropertywidget.h>
+#include <kamprofilepropertywidget/profilepropertywindow.h>
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+
+namespace {
+
+constexpr int AllParts = KamProfileHandler::ComboBox | KamProfileHandler::PropertyWidget
+    | KamProfileHandler::PropertyWindow | KamProfileHandler::CustomProfiles;
+
+KaProfileManager &store()
+{
+    return *KaProfileManager::instance();
+}
+
+QLabel *heading(const QString &text)
+{
+    auto *label = new QLabel(text);
+    label->setObjectName("heading");
+    return label;
+}
+
+} // namespace
+
+HostWindow::HostWindow()
+    : m_handler(AllParts, this)
+    , m_selector(m_handler.profileCombobox())
+    , m_editor(m_handler.profileWidget())
+    , m_jobList(new QListWidget)
+    , m_recordView(new QPlainTextEdit)
+{
+    // This host has no GPU encoder, so it offers the plain form of each profile.
+    m_handler.profileModel()->setHidenFilter(store().hidenH264ProfileFilter({}));
+    m_editor->refreshVideoQualityForBitCalc(true);
+
+    m_jobList->setObjectName("jobs");
+    m_jobList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (const Job &job : std::as_const(m_jobs))
+        m_jobList->addItem(job.source);
+    m_recordView->setObjectName("record");
+    m_recordView->setReadOnly(true);
+
+    layOut();
+    connectLibrary();
+}
+
+HostWindow::~HostWindow()
+{
+    // An editor that is still open commits as it goes, and nobody is here to listen any more.
+    m_editor->disconnect(this);
+    m_jobList->disconnect(this);
+
+    delete m_handler.profileWindow();
+    delete m_editor;
+    delete m_selector;
+    delete m_handler.profileModel();
+}
+
+void HostWindow::start(const QString &stem)
+{
+    QString url = stem.isEmpty() ? KaPref::value("last_profile_url").toString() : QString();
+    QString group = stem.isEmpty() ? KaPref::value("last_profile_group").toString() : QString();
+    KaProfileFileHandler::normalizeProfileUrlAndGroup(m_handler.profileModel(), url, group, stem.isEmpty() ? "mp4" : stem);
+
+    for (Job &job : m_jobs)
+        job.useProfile(url, group);
+    m_jobList->setCurrentRow(0);
+}
+
+QString HostWindow::recordText()
+{
+    const QList<Job *> jobs = selectedJobs();
+    return jobs.isEmpty() ? QString() : jobs.first()->recordText();
+}
+
+void HostWindow::closeEvent(QCloseEvent *)
+{
+    m_handler.showProfileWindow(false);
+}
+
+void HostWindow::layOut()
+{
+    auto *jobs = new QVBoxLayout;
+    jobs->addWidget(heading(tr("Jobs")));
+    jobs->addWidget(m_jobList, 2);
+    jobs->addWidget(heading(tr("Collected record")));
+    jobs->addWidget(m_recordView, 3);
+    jobs->addWidget(createLanguageChoice());
+
+    auto *profile = new QVBoxLayout;
+    profile->addWidget(heading(tr("Profile")));
+    profile->addWidget(m_selector);
+    profile->addWidget(m_editor, 1);
+    profile->addLayout(createCommands());
+
+    auto *columns = new QHBoxLayout(this);
+    columns->addLayout(jobs, 1);
+    columns->addSpacing(8);
+    columns->addLayout(profile, 1);
+
+    setWindowTitle(tr("Example Host"));
+    resize(860, 620);
+}
+
+QLayout *HostWindow::createCommands()
+{
+    auto *row = new QHBoxLayout;
+    const auto addCommand = [this, row](const QString &text, auto operation, bool forCustomProfiles) {
+        auto *button = new QPushButton(text);
+        row->addWidget(button);
+        connect(button, &QPushButton::clicked, this,
+                [this, operation] { operation(this, m_handler.profileModel(), m_selector, m_editor); });
+        connect(this, &HostWindow::profileShown, button,
+                [button, forCustomProfiles](bool custom) { button->setEnabled(custom == forCustomProfiles); });
+    };
+    addCommand(tr("Save"), KaProfileFileHandler::profileSave, true);
+    addCommand(tr("Save As..."), KaProfileFileHandler::profileSaveAs, false);
+    addCommand(tr("Rename..."), KaProfileFileHandler::profileRename, true);
+    addCommand(tr("Delete"), KaProfileFileHandler::profileDelete, true);
+    return row;
+}
+
+QWidget *HostWindow::createLanguageChoice()
+{
+    auto *choice = new QComboBox;
+    choice->addItem("English", "en_US");
+    choice->addItem("Deutsch", "de_DE");
+    choice->addItem("Français", "fr_FR");
+    choice->setCurrentIndex(qMax(0, choice->findData(KaLangItemModel::currentLangName())));
+    connect(choice, &QComboBox::activated, this, [this, choice] {
+        m_handler.retranslate(choice->currentData().toString());
+        showJobs();
+    });
+    return choice;
+}
+
+void HostWindow::connectLibrary()
+{
+    connect(m_jobList, &QListWidget::itemSelectionChanged, this, &HostWindow::showSelection);
+    connect(m_selector, &KaProfileComboBox::currentProfileChanged, this, &HostWindow::chooseProfile);
+    connect(m_selector, &KaProfileComboBox::profileReplaced, this, &HostWindow::replaceProfile);
+
+    using Editor = KaProfilePropertyWidget;
+    connect(m_editor, &Editor::propertyChanged, this, &HostWindow::collectEdits);
+    connect(m_editor, &Editor::asyncVerifyPropertyValue, this, &HostWindow::linkQuality);
+    connect(m_editor, &Editor::asyncShowBitCalcDialog, this,
+            [this](KaProperty *, const QString &previous) { runBitrateCalculator(previous); });
+    connect(m_editor, &Editor::asyncShowSplitDialog, this,
+            [this](int type, KaProperty *, const QString &previous) { runSplitDialog(type, previous); });
+    connect(m_editor, &Editor::showFloatWindow, this, [this](bool show) { m_handler.showProfileWindow(show); });
+
+    const ProfilePropertyWindow *window = m_handler.profileWindow();
+    connect(window, &ProfilePropertyWindow::applyProfileToAllItem, this, &HostWindow::applyToAll);
+    connect(window, &ProfilePropertyWindow::closed, this,
+            [this] { m_editor->findChild<QToolButton *>("makePropFloatBtn")->setChecked(false); });
+}
+
+QList<Job *> HostWindow::selectedJobs()
+{
+    QList<Job *> jobs;
+    for (int row = 0; row < m_jobList->count(); ++row) {
+        if (m_jobList->item(row)->isSelected())
+            jobs.append(&m_jobs[row]);
+    }
+    return jobs;
+}
+
+QList<KamProfileData *> HostWindow::selectedRecords()
+{
+    QList<KamProfileData *> records;
+    for (Job *job : selectedJobs())
+        records.append(&job->record);
+    return records;
+}
+
+void HostWindow::showSelection()
+{
+    const QList<KamProfileData *> records = selectedRecords();
+    if (records.isEmpty()) {
+        // The selector and the editor always speak of some job.
+        m_jobList->currentItem()->setSelected(true);
+        return;
+    }
+    const KamProfileData &first = *records.first();
+    m_selector->setCurrentItem(first.url, first.group);
+    Q_EMIT profileShown(store().isCustomProfile(first.url));
+
+    m_editor->putProfileData(records);
+    showJobs();
+}
+
+void HostWindow::showJobs()
+{
+    for (int row = 0; row < m_jobs.size(); ++row) {
+        const Job &job = m_jobs.at(row);
+        m_jobList->item(row)->setText(job.source + "  →  " + store().templateName(job.record.url));
+    }
+    const int scrolled = m_recordView->verticalScrollBar()->value();
+    m_recordView->setPlainText(recordText());
+    m_recordView->verticalScrollBar()->setValue(scrolled);
+}
+
+void HostWindow::chooseProfile(const QString &url, const QString &group)
+{
+    for (Job *job : selectedJobs())
+        job->useProfile(url, group);
+    showSelection();
+}
+
+void HostWindow::replaceProfile(const QString &oldUrl, const QString &newUrl, const QString &group)
+{
+    for (Job &job : m_jobs) {
+        if (job.record.url == oldUrl)
+            job.useProfile(newUrl, group);
+    }
+}
+
+void HostWindow::collectEdits()
+{
+    for (KamProfileData *record : selectedRecords())
+        m_editor->getProfileData(*record);
+    showJobs();
+}
+
+void HostWindow::applyToAll()
+{
+    const KamProfileData model = *selectedRecords().first();
+    for (Job &job : m_jobs) {
+        // A job keeps what comes from its own source: its file name and its extra audio streams.
+        job.useProfile(model.url, model.group);
+        const KamProfileData own = std::exchange(job.record, model);
+        job.record.fileType = own.fileType;
+        job.record.extAu = own.extAu;
+        job.record.values["/filename"] = own.values["/filename"];
+    }
+    showSelection();
+}
+
+/// Keeps a quality of the simple view and the bitrate that it stands for in step.
+void HostWindow::linkQuality(KaProperty *property, const QString &id)
+{
+    static const QStringList linked = {"b", "b/", "ab", "ab/", "vbrquality", "/cbrorvbr"};
+    if (linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
+        setQualityValue(id, KaProfilePropertyManager::propertyValue(property));
+}
+
+void HostWindow::setQualityValue(const QString &id, const QVariant &value)
+{
+    if (value.toString().isEmpty())
+        return;
+    const QList<KamProfileData *> records = selectedRecords();
+    m_editor->refreshItemProfileData(id, value, records);
+    m_editor->refreshQualityItem(id, records);
+}
+
+void HostWindow::runBitrateCalculator(const QString &previousQuality)
+{
+    const Job &job = *selectedJobs().first();
+    const int audioKbps = job.record.values.value("ab").toInt();
+    const int videoKbps = job.record.values.value("b").toInt();
+    const qint64 sizeMB = qMax<qint64>(1, (audioKbps + videoKbps) * (job.durationMs / 1000) / (8 * 1024));
+
+    KamBitrateCalc calculator(this, job.durationMs, sizeMB, audioKbps, videoKbps);
+    if (calculator.exec() == QDialog::Accepted) {
+        setQualityValue("b", calculator.videoBitrateInKBPS());
+        if (audioKbps != 0)
+            setQualityValue("ab", calculator.audioBitrateInKBPS());
+    } else {
+        setQualityValue("b/", previousQuality);
+    }
+    collectEdits();
+}
+
+void HostWindow::runSplitDialog(int type, const QString &previousSplit)
+{
+    using Dialog = KaProfileCustomSplitDialog;
+    const bool bySize = type == -2;
+    Dialog dialog(bySize ? Dialog::KAPCD_SPLIT_SIZE : Dialog::KAPCD_SPLIT_TIME, bySize ? 700 : 10, 1, bySize ? 100000 : 600, this);
+
+    QString split = previousSplit;
+    if (dialog.exec() == QDialog::Accepted)
+        split = bySize ? QStringLiteral("%1MB").arg(dialog.customData()) : QString::number(dialog.customData() * 60);
+    m_editor->setItemValue("vs", split);
+    collectEdits();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <kamprofile/kamprofiledata.h>
+
+/// A file that a real host would convert, with the settings to convert it by.
+struct Job
+{
+    QString source;
+    qint64 durationMs = 0;
+    QStringList extraAudioSources;
+    KamProfileData record;
+
+    /// Starts the record afresh with the values of a profile.
+    void useProfile(const QString &url, const QString &group);
+
+    /// The record as "id=value" lines.
+    QString recordText();
+};
+
+QList<Job> exampleJobs();

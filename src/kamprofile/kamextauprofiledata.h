@@ -8,6 +8,8 @@
 
 #include <memory>
 
+class KaProperty;
+
 /// The audio streams that a conversion carries besides the profile's standard one.
 ///
 /// A stream's index is its position, and its item ids carry no stream suffix. An operation that is given an
@@ -28,6 +30,8 @@ public:
     bool containsExtAuByIndex(int index) const;
     bool containsExtAu(const QString &url) const;
     QString getExtAuUrl(int index) const;
+    /// The index in the property's name, whether or not there is such a stream; -1 without a stream suffix.
+    int extAuIndex(const KaProperty *prop) const;
 
     /// Appends a stream with the template's values and quality list. False when @p url has a stream already.
     bool addExtAu(const QString &url);

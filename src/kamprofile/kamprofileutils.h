@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class KaProperty;
 class KamExtAuProfileData;
 class KamProfileData;
 class QDomElement;
@@ -28,6 +29,10 @@ public:
     static bool audioStreamSuffixValid(int index);
     /// Whether there are indexes, and all of them valid.
     static bool audioStreamSuffixListValid(const QSet<int> &indexes);
+    /// The index in the name of the first sub-property of @p prop; -1 when there is none.
+    static int getAudioStreamExIndexByProperty(const KaProperty *prop);
+    /// The indexes in the names of all its sub-properties.
+    static QSet<int> getAudioStreamExIndexListByProperty(const KaProperty *prop);
     /// @}
 
     /// @name Records

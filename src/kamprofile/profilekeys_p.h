@@ -9,17 +9,26 @@ namespace ItemId {
 inline constexpr QLatin1StringView AudioBitrate("ab");
 inline constexpr QLatin1StringView AudioCodec("/acodec");
 inline constexpr QLatin1StringView AudioQuality("ab/");
+inline constexpr QLatin1StringView AudioRateMode("/cbrorvbr");
 inline constexpr QLatin1StringView AudioStream("/audiostream");
+inline constexpr QLatin1StringView AudioVbrQuality("vbrquality");
 inline constexpr QLatin1StringView Channels("ac");
 inline constexpr QLatin1StringView Duration("t");
 inline constexpr QLatin1StringView FileName("/filename");
+inline constexpr QLatin1StringView FrameRate("r");
 inline constexpr QLatin1StringView Simple("/simple");
+inline constexpr QLatin1StringView Split("vs");
 inline constexpr QLatin1StringView StartTime("ss");
+inline constexpr QLatin1StringView TimeDelay("timedelay");
+inline constexpr QLatin1StringView TvSystem("/tv_system");
 inline constexpr QLatin1StringView VbrQuality("vbrquality/");
 inline constexpr QLatin1StringView VideoBitrate("b");
 inline constexpr QLatin1StringView VideoCodec("/vcodec");
 inline constexpr QLatin1StringView VideoQuality("b/");
+inline constexpr QLatin1StringView VideoRateMode("/video_cbrorvbr");
 inline constexpr QLatin1StringView VideoSize("s");
+inline constexpr QLatin1StringView VideoStream("/videostream");
+inline constexpr QLatin1StringView Volume("vol");
 } // namespace ItemId
 
 namespace Tag {
@@ -38,6 +47,7 @@ inline constexpr QLatin1StringView Label("label");
 inline constexpr QLatin1StringView MediaCatalog("media_catalog");
 inline constexpr QLatin1StringView Metadata("metadata");
 inline constexpr QLatin1StringView Name("name");
+inline constexpr QLatin1StringView PictureCodec("pcodec");
 inline constexpr QLatin1StringView PictureStream("picturestream");
 inline constexpr QLatin1StringView Preset("preset");
 inline constexpr QLatin1StringView SCodec("scodec");
@@ -48,9 +58,13 @@ inline constexpr QLatin1StringView TimeDelay("timedelay");
 inline constexpr QLatin1StringView VideoCodec("vcodec");
 inline constexpr QLatin1StringView VideoQuality("video_quality");
 inline constexpr QLatin1StringView VideoStream("videostream");
+
+inline constexpr QLatin1StringView Catalogs[] = {Catalog, MediaCatalog};
+inline constexpr QLatin1StringView Streams[] = {VideoStream, AudioStream, PictureStream};
 } // namespace Tag
 
 namespace Attr {
+inline constexpr QLatin1StringView AdvancedOption("adv_opt");
 inline constexpr QLatin1StringView Default("default");
 inline constexpr QLatin1StringView Desc("desc");
 inline constexpr QLatin1StringView DType("dtype");
@@ -70,6 +84,11 @@ inline constexpr QLatin1StringView Value("value");
 inline constexpr QLatin1StringView Visible("visible");
 } // namespace Attr
 
+namespace AttrValue {
+inline constexpr QLatin1StringView False("false");
+inline constexpr QLatin1StringView True("true");
+} // namespace AttrValue
+
 /// The kinds of element that hold items.
 namespace DType {
 inline constexpr QLatin1StringView Group("group");
@@ -87,6 +106,12 @@ inline bool isContainer(const QString &dtype)
     return dtype == Group || isGroupList(dtype);
 }
 } // namespace DType
+
+/// The values of the audio and the video rate mode.
+namespace RateMode {
+inline constexpr QLatin1StringView Constant("CBR");
+inline constexpr QLatin1StringView Variable("VBR");
+} // namespace RateMode
 
 /// The profile groups that the library itself knows. These are keys, never shown as they are.
 namespace GroupKey {

@@ -29,16 +29,16 @@ class KamProfileData;
 /// Every property below is named by its item id and lies on one of the typed managers. Deleting the root, as
 /// clear() does, deletes the whole tree.
 ///
-/// Changes in the tree are reported through propertyChanged() and the signals below, and a new codec, TV system
-/// or group-list entry rebuilds the items that depend on it. None of this happens while the manager is muted,
-/// that is while its dynamic property "ignoreSubPropertyChanged" is true.
+/// Changes in the tree are reported through propertyChanged() and the signals below, and a new codec, TV
+/// system or group-list entry rebuilds the items that depend on it. None of this happens while the manager is
+/// muted, that is while its dynamic property "ignoreSubPropertyChanged" is true.
 ///
 /// All signals are delivered synchronously, whatever their names say. A receiver may replace the tree: the
 /// operation that was under way then stops.
 ///
-/// The static operations need no manager object, and do nothing for a null property. Those that walk visit the
-/// properties below the given one, depth first, through groups, group nodes and group lists. Their result is
-/// always true.
+/// The static operations need no manager object, and do nothing for a null property. Those that walk visit
+/// the properties below the given one, depth first, through groups, group nodes and group lists. Their result
+/// is always true.
 class KAMPROFILE_EXPORT KaProfilePropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT
@@ -92,11 +92,11 @@ public:
     /// typed manager refuses leaves the old one in place.
     static void setPropertyValue(KaProperty *property, const QVariant &value);
 
-    /// Adds the values below @p property to @p data, which keeps what it holds for items that are not valid or
-    /// differ between profiles. With @p bforsave the quality lists are taken from the tree as well.
+    /// Adds the values below @p property to @p data, which keeps what it holds for items that are not valid
+    /// or differ between profiles. With @p bforsave the quality lists are taken from the tree as well.
     static bool getProfileData(const KaProperty *property, KamProfileData &data, bool bforsave);
-    /// Adds the items that getProfileData() leaves out, where @p data lacks them: as the marker when they show
-    /// "[Multi-values]", else as an invalid value. setProfileData() then brings a new tree into the same state.
+    /// Adds the items that getProfileData() leaves out, where @p data lacks them: as the marker when they
+    /// show "[Multi-values]", else as an invalid value. setProfileData() then restores that in a new tree.
     static void getUnsetItems(const KaProperty *property, KamProfileData &data);
     /// Writes the values of @p data and of its extra audio streams. Items that it lacks stay as they are.
     static bool setProfileData(const KaProperty *property, const KamProfileData &data);
@@ -120,7 +120,7 @@ public:
     /// @p qualities is a record's "|"-separated list, whose fourth value is the custom one. Changing a list's
     /// entries selects the first; only refreshBitCalc() restores the selection.
     /// @{
-    /// Adds or renames the "Customized" entry of "b/", "ab/" or an extra stream's "ab/", given a custom value.
+    /// Adds or renames the "Customized" entry of "b/" or of an audio list, given a custom value.
     static void refreshQualityItem(KaProperty *root, const QString &id, const QString &qualities);
     /// Removes the "Customized" entry of an audio list, given exactly three values.
     static void refreshQualityItemForClear(KaProperty *root, const QString &id, const QString &qualities);

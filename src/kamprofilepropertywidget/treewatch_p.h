@@ -7,8 +7,8 @@ class KaProperty;
 
 /// Notices that a profile tree has been replaced, or has gone with its manager.
 ///
-/// A host may load another profile from inside any signal, which deletes every property of the tree. Code that
-/// holds a property across a call that can emit takes a watch first, and stops once that is no longer intact.
+/// A host may load another profile from inside any signal, which deletes every property of the tree. Code
+/// that holds a property across a call that can emit takes a watch first, and stops unless it is intact.
 class TreeWatch
 {
 public:

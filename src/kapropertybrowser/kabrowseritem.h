@@ -29,5 +29,6 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(KaBrowserItem)
     friend class KaAbstractPropertyBrowserPrivate;
+    friend class KaBrowserItemPrivate;
     const std::unique_ptr<KaBrowserItemPrivate> d;
 };

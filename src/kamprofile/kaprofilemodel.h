@@ -27,15 +27,6 @@ inline constexpr QLatin1String List("rk_profile_listview");
 
 } // namespace KaProfileViewType
 
-/// The keys of the groups that stay in the model even when they are empty.
-namespace KaProfileGroupKey {
-
-inline constexpr QLatin1String AllProfiles("All Profiles");
-inline constexpr QLatin1String UserDefined("User Defined");
-inline constexpr QLatin1String Recent("Recent");
-
-} // namespace KaProfileGroupKey
-
 /// The profiles of the template store, as the profile selector shows them.
 ///
 /// For KaProfileViewType::Group the top-level rows are the groups of one catalog, with "All Profiles" before

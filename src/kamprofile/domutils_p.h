@@ -18,6 +18,8 @@ QDomElement next(const QDomElement &element);
 QString text(const QDomElement &element);
 /// Replaces the text children by one at the end.
 void setText(QDomElement &element, const QString &text);
+/// Gives @p target the text of @p source, unless that is empty.
+void copyText(QDomElement &target, const QDomElement &source);
 /// The texts of the "item" children.
 QStringList itemTexts(const QDomElement &parent);
 /// The child with @p tag in the language @p lang, failing that the last English one, failing that null.
@@ -28,6 +30,10 @@ void copyAttributes(QDomElement &target, const QDomElement &source, Existing exi
 
 /// Appends a new element and returns it.
 QDomElement appendElement(QDomElement &parent, const QString &tag);
+/// Appends an "item" element that holds @p text.
+void appendItem(QDomElement &parent, const QString &text);
+/// Appends a deep copy of an element of any document and returns it.
+QDomElement appendCopy(QDomElement &parent, const QDomElement &source);
 void removeFirstChild(QDomElement &parent, const QString &tag);
 void removeChildren(QDomElement &parent, const QString &tag);
 /// Makes the element its parent's last child.

@@ -38,6 +38,7 @@ inline constexpr QLatin1StringView Label("label");
 inline constexpr QLatin1StringView MediaCatalog("media_catalog");
 inline constexpr QLatin1StringView Metadata("metadata");
 inline constexpr QLatin1StringView Name("name");
+inline constexpr QLatin1StringView PictureCodec("pcodec");
 inline constexpr QLatin1StringView PictureStream("picturestream");
 inline constexpr QLatin1StringView Preset("preset");
 inline constexpr QLatin1StringView SCodec("scodec");
@@ -48,6 +49,9 @@ inline constexpr QLatin1StringView TimeDelay("timedelay");
 inline constexpr QLatin1StringView VideoCodec("vcodec");
 inline constexpr QLatin1StringView VideoQuality("video_quality");
 inline constexpr QLatin1StringView VideoStream("videostream");
+
+inline constexpr QLatin1StringView Catalogs[] = {Catalog, MediaCatalog};
+inline constexpr QLatin1StringView Streams[] = {VideoStream, AudioStream, PictureStream};
 } // namespace Tag
 
 namespace Attr {
@@ -69,6 +73,11 @@ inline constexpr QLatin1StringView UniqueId("unique_id");
 inline constexpr QLatin1StringView Value("value");
 inline constexpr QLatin1StringView Visible("visible");
 } // namespace Attr
+
+namespace AttrValue {
+inline constexpr QLatin1StringView False("false");
+inline constexpr QLatin1StringView True("true");
+} // namespace AttrValue
 
 /// The kinds of element that hold items.
 namespace DType {

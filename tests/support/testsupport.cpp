@@ -14,9 +14,13 @@ namespace {
 
 QtMessageHandler testLibHandler = nullptr;
 
-void dropOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void dropKnownNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.startsWith("This plugin does not support"))
+    const bool offscreenLimit = message.startsWith("This plugin does not support");
+    // The property widget's own sheet is a placeholder that Qt cannot parse.
+    const bool placeholderSheet =
+        message.startsWith("Could not parse stylesheet of object KaProfilePropertyWidget(");
+    if (!offscreenLimit && !placeholderSheet)
         testLibHandler(type, context, message);
 }
 
@@ -116,7 +120,7 @@ int run(int argc, char **argv, const std::function<std::unique_ptr<QObject>()> &
 
     const std::unique_ptr<QObject> test = createTest();
     QTest::qInit(test.get(), argc, argv);
-    testLibHandler = qInstallMessageHandler(dropOffscreenNotices);
+    testLibHandler = qInstallMessageHandler(dropKnownNotices);
     const int failures = QTest::qRun();
     qInstallMessageHandler(testLibHandler);
     QTest::qCleanup();

@@ -1,0 +1,423 @@
+// Turning a profile into the document that the editor shows: its presets first, then the shared templates.
+
+#include "kaprofilemanager_p.h"
+
+#include "domutils_p.h"
+#include "kamprofileutils.h"
+#include "listattribute_p.h"
+#include "profilekeys_p.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+namespace {
+
+/// The child of a stream section that lists its presets; null for any other element.
+QDomElement codecListOf(const QDomElement &section)
+{
+    if (section.tagName() == Tag::VideoStream)
+        return section.firstChildElement(Tag::VideoCodec);
+    if (section.tagName() == Tag::AudioStream)
+        return section.firstChildElement(Tag::AudioCodec);
+    return {};
+}
+
+QString defaultPresetOf(const QDomElement &section)
+{
+    const bool hasCodecs = section.tagName() == Tag::VideoStream || section.tagName() == Tag::AudioStream;
+    return (hasCodecs ? codecListOf(section) : section).attribute(Attr::Default);
+}
+
+bool isStream(const QDomElement &section)
+{
+    return std::find(std::begin(Tag::Streams), std::end(Tag::Streams), section.tagName())
+           != std::end(Tag::Streams);
+}
+
+void applyOverride(QDomElement &section, QDomElement change)
+{
+    QDomElement item = section.firstChildElement(change.tagName());
+    if (item.isNull()) {
+        Dom::appendCopy(section, change);
+        return;
+    }
+    ListAttribute::mirrorOptions(change);
+    Dom::copyAttributes(item, change, Dom::Existing::Replace);
+    Dom::copyText(item, change);
+}
+
+/// Puts a copy of a codec template's @p body, as @p preset changes it, in the place of @p section.
+QDomElement rebuildSection(const QDomElement &section, const QDomElement &body, const QDomElement &preset)
+{
+    QDomElement rebuilt = section.ownerDocument().importNode(body, true).toElement();
+    rebuilt.setTagName(section.tagName());
+    Dom::copyAttributes(rebuilt, section, Dom::Existing::Replace);
+    for (const QDomElement &change : Dom::children(preset))
+        applyOverride(rebuilt, change);
+    section.parentNode().replaceChild(rebuilt, section);
+    return rebuilt;
+}
+
+/// What the codec list of a stream section offers and shows.
+struct CodecChoice
+{
+    QStringList names;
+    QStringList codecs;
+    QString chosen;
+};
+
+/// The presets of a TV format are its TV systems, which have a list of their own and all share one codec.
+void reduceToTvCodec(QDomElement &section, CodecChoice &choice)
+{
+    const QDomElement codec = section.firstChildElement(Tag::Codec);
+    if (!codec.isNull()) {
+        section.setAttribute(Attr::DvCodec, codec.text());
+        choice.names = choice.codecs = QStringList(codec.text());
+    }
+    choice.chosen = choice.names.first();
+}
+
+void fillCodecList(QDomElement &section, QDomElement &codecList, const CodecChoice &choice)
+{
+    if (codecList.isNull())
+        return;
+    section.insertBefore(codecList, section.firstChild());
+    codecList.setAttribute(Attr::ItemData, ListAttribute::join(choice.codecs));
+    codecList.setAttribute(Attr::Items, ListAttribute::join(choice.names));
+    Dom::setText(codecList, choice.chosen);
+}
+
+void removeTimeRange(QDomElement &root)
+{
+    Dom::removeFirstChild(root, Tag::StartTime);
+    Dom::removeFirstChild(root, Tag::Duration);
+}
+
+void adaptToPictures(QDomElement &root)
+{
+    QDomElement simple = root.firstChildElement(Tag::Simple);
+    QDomElement delay = simple.firstChildElement(Tag::TimeDelay);
+    if (delay.isNull())
+        delay = Dom::appendElement(simple, Tag::TimeDelay);
+    delay.setAttribute(Attr::Visible, AttrValue::True);
+    removeTimeRange(root);
+}
+
+void reduce(QDomElement &root)
+{
+    QDomElement simple = root.firstChildElement(Tag::Simple);
+    Dom::removeFirstChild(simple, QStringLiteral("split"));
+    Dom::removeFirstChild(simple, QStringLiteral("filename"));
+    removeTimeRange(root);
+}
+
+bool isExtraStream(const QDomElement &element)
+{
+    return element.attribute(Attr::Id).contains(u"/audiostream_");
+}
+
+bool isExtraQuality(const QDomElement &element)
+{
+    return element.attribute(Attr::Id).contains(u"ab/_");
+}
+
+QDomNode counterpartIn(const QDomDocument &doc, const QDomNode &node)
+{
+    if (node.isDocument())
+        return doc;
+    if (!node.isElement())
+        return {};
+
+    // The extra streams share their tags with the standard one, and come to stand before it while it is
+    // moved.
+    const QString tag = node.nodeName();
+    QDomElement child = counterpartIn(doc, node.parentNode()).firstChildElement(tag);
+    while (isExtraStream(child) || isExtraQuality(child))
+        child = child.nextSiblingElement(tag);
+    return child;
+}
+
+QDomElement definitionOf(const QDomElement &element, const QList<QDomDocument *> &templates)
+{
+    for (const QDomDocument *shared : templates) {
+        const QDomElement definition = counterpartIn(*shared, element).toElement();
+        if (!definition.isNull())
+            return definition;
+    }
+    return {};
+}
+
+void completeFrom(QDomElement &element, const QDomElement &definition)
+{
+    // An element's own labels are also its values: they must not pair up with the definition's.
+    if (element.hasAttribute(Attr::Items))
+        ListAttribute::mirrorOptions(element);
+    Dom::copyAttributes(element, definition, Dom::Existing::Keep);
+    ListAttribute::mirrorOptionsUnlessDerived(element);
+    if (Dom::text(element).isEmpty())
+        Dom::copyText(element, definition);
+}
+
+/// Gives each option the label that its value has in the definition, which may offer more or other options.
+void relabelByValue(QStringList &items, const QDomElement &element, const QDomElement &definition,
+                    const QStringList &labels)
+{
+    const QStringList values = ListAttribute::read(element, Attr::ItemData);
+    const QStringList definedValues = ListAttribute::read(definition, Attr::ItemData);
+    for (qsizetype i = 0; i < std::min(values.size(), items.size()); ++i)
+        items[i] = labels.value(definedValues.indexOf(values[i]), items[i]);
+}
+
+void translateOptions(QDomElement &element, const QDomElement &definition, const QString &lang)
+{
+    QStringList items = ListAttribute::read(element, Attr::Items);
+    const QDomElement translated = Dom::translation(definition, QStringLiteral("label_items"), lang);
+    if (!translated.isNull()) {
+        const QStringList labels =
+            ListAttribute::split(Dom::text(translated), definition.attribute(Attr::ListSep));
+        if (labels.size() == items.size())
+            items = labels;
+        else
+            relabelByValue(items, element, definition, labels);
+    }
+    ListAttribute::write(element, Attr::Items, items);
+}
+
+QDomElement firstChildById(const QDomElement &parent, const QString &id)
+{
+    QDomElement found;
+    KamProfileUtils::findQDomElementByID(parent, id, found);
+    return found;
+}
+
+QDomElement lastChildById(const QDomElement &parent, const QString &id)
+{
+    QDomElement child = parent.lastChildElement();
+    while (!child.isNull() && child.attribute(Attr::Id) != id)
+        child = child.previousSiblingElement();
+    return child;
+}
+
+QDomElement firstSectionItem(const QDomElement &root, const QStringList &sectionTags, const QString &id)
+{
+    for (const QString &tag : sectionTags) {
+        const QDomElement item = firstChildById(root.firstChildElement(tag), id);
+        if (!item.isNull())
+            return item;
+    }
+    return {};
+}
+
+bool sameSection(const QDomElement &first, const QDomElement &second)
+{
+    if (first.isNull() || second.isNull())
+        return first.isNull() == second.isNull();
+    if (!first.hasChildNodes() && !second.hasChildNodes())
+        return true;
+    const QString text = Dom::text(first);
+    return !text.isEmpty() && text == Dom::text(second);
+}
+
+} // namespace
+
+QDomDocument KaProfileManager::genDocumentTemplate(const QString &url, const QStringList &presets,
+                                                   const QString &fileType) const
+{
+    const QDomElement profile = d->root(url);
+    if (profile.isNull())
+        return {};
+
+    QDomDocument doc(d->ComposedDocType);
+    QDomElement root = doc.appendChild(doc.importNode(profile, true)).toElement();
+    const QStringList &tags = d->groupLists.tags;
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        QDomElement section = root.firstChildElement(tags[i]);
+        replacePreset(section, presets.value(i));
+    }
+
+    if (fileType == FileType::Picture || fileType == FileType::Pictures)
+        adaptToPictures(root);
+    if (d->reducedTemplates)
+        reduce(root);
+    return doc;
+}
+
+void KaProfileManager::replacePreset(QDomElement &element, const QString &name) const
+{
+    if (element.isNull())
+        return;
+    const auto bodyOf = [this](const QDomElement &preset) {
+        return d->root(preset.attribute(Attr::Href)).firstChildElement();
+    };
+
+    const QList<QDomElement> presets = Dom::children(element, Tag::Preset);
+    CodecChoice choice;
+    choice.chosen = name.isEmpty() ? defaultPresetOf(element) : name;
+    for (const QDomElement &preset : presets) {
+        // Names and codecs pair by position, so a missing codec still takes up its entry.
+        choice.names.append(preset.attribute(Attr::Name));
+        choice.codecs.append(bodyOf(preset).firstChildElement(Tag::Codec).text());
+    }
+
+    QDomElement codecList = codecListOf(element);
+    const QDomElement preset = presets.value(choice.names.indexOf(choice.chosen));
+    if (const QDomElement body = bodyOf(preset); !body.isNull())
+        element = rebuildSection(element, body, preset);
+    if (!preset.isNull() && !isStream(element))
+        Dom::setText(element, preset.attribute(Attr::Href));
+    Dom::removeChildren(element, Tag::Preset);
+
+    if (!preset.firstChildElement(QStringLiteral("tv_system")).isNull()) {
+        reduceToTvCodec(element, choice);
+        codecList.setAttribute(Attr::Default, choice.chosen);
+    }
+    fillCodecList(element, codecList, choice);
+}
+
+void KaProfileManager::applyTemplates(QDomDocument &doc) const
+{
+    QList<QDomDocument *> templates;
+    for (const QString &name : d->templateNames(doc.documentElement())) {
+        if (QDomDocument *shared = d->document(name))
+            templates.append(shared);
+        else
+            qDebug() << name << " is not in the templates.";
+    }
+    applyTemplates(doc, templates);
+    retranslateExtAudioTpl(doc);
+}
+
+void KaProfileManager::applyTemplates(QDomDocument &doc, const QList<QDomDocument *> &templates) const
+{
+    // The last move decides an element's place, and that is to be the first template's.
+    for (auto shared = templates.crbegin(); shared != templates.crend(); ++shared) {
+        for (const QDomElement &definition : Dom::children((*shared)->documentElement()))
+            applyTemplates(doc, definition, templates);
+    }
+}
+
+void KaProfileManager::applyTemplates(QDomDocument &doc, const QDomElement &definition,
+                                      const QList<QDomDocument *> &templates) const
+{
+    QDomElement element = findElementByTagPath(definition, doc);
+    if (element.isNull())
+        return;
+    if (DType::isContainer(definition.attribute(Attr::DType))) {
+        for (const QDomElement &child : Dom::children(definition))
+            applyTemplates(doc, child, templates);
+    }
+    Dom::moveToEnd(element);
+    translateElement(element, templates);
+}
+
+QDomElement KaProfileManager::findElementByTagPath(const QDomElement &element, const QDomDocument &doc) const
+{
+    return counterpartIn(doc, element).toElement();
+}
+
+void KaProfileManager::translateElement(QDomElement &element, const QList<QDomDocument *> &templates) const
+{
+    const QDomElement definition = definitionOf(element, templates);
+    completeFrom(element, definition);
+
+    for (const auto &[tag, attribute] :
+         {std::pair(Tag::Label, Attr::Label), std::pair(Tag::Desc, Attr::Desc)}) {
+        const QDomElement translated = Dom::translation(definition, tag, d->lang);
+        if (!translated.isNull())
+            element.setAttribute(attribute, Dom::text(translated));
+    }
+    if (element.hasAttribute(Attr::Items))
+        translateOptions(element, definition, d->lang);
+}
+
+void KaProfileManager::refreshSimpleGroup(QDomDocument &doc) const
+{
+    const QDomElement root = doc.documentElement();
+    for (const QLatin1StringView id : {ItemId::VideoSize, ItemId::Channels}) {
+        QDomElement copy = lastChildById(root.firstChildElement(Tag::Simple), id);
+        const QDomElement original = firstSectionItem(root, d->groupLists.tags, id);
+        if (original.isNull())
+            continue;
+        for (const QLatin1StringView list : {Attr::ItemData, Attr::Items})
+            copy.setAttribute(list, original.attribute(list));
+    }
+}
+
+bool KaProfileManager::sameTemplates(const QDomDocument &first, const QDomDocument &second) const
+{
+    if (first.isNull() != second.isNull())
+        return false;
+    const QDomElement firstRoot = first.documentElement();
+    const QDomElement secondRoot = second.documentElement();
+    if (firstRoot.isNull() || secondRoot.isNull())
+        return firstRoot.isNull() == secondRoot.isNull();
+    if (firstRoot.attribute(Attr::UniqueId) != secondRoot.attribute(Attr::UniqueId))
+        return false;
+
+    if (d->comparedSections.isEmpty())
+        d->comparedSections << Tag::Simple << d->groupLists.tags;
+    return std::all_of(d->comparedSections.cbegin(), d->comparedSections.cend(), [&](const QString &tag) {
+        return sameSection(firstRoot.firstChildElement(tag), secondRoot.firstChildElement(tag));
+    });
+}
+
+void KaProfileManager::retranslateExtAudioTpl(QDomDocument &doc) const
+{
+    retranslateExtAudioStream(doc);
+    retranslateExtSimpleAudioQuality(doc);
+}
+
+void KaProfileManager::retranslateExtAudioStream(QDomDocument &doc) const
+{
+    const QDomElement root = doc.documentElement();
+    const QDomElement standard = lastChildById(root, ItemId::AudioStream);
+    for (QDomElement &child : Dom::children(root)) {
+        if (!isExtraStream(child))
+            continue;
+        Dom::moveToEnd(child);
+        retranslateExtAudioTpl(child, standard);
+    }
+}
+
+void KaProfileManager::retranslateExtSimpleAudioQuality(QDomDocument &doc) const
+{
+    QDomElement simple = firstChildById(doc.documentElement(), ItemId::Simple);
+    const QDomElement standard = lastChildById(simple, ItemId::AudioQuality);
+    if (standard.isNull())
+        return;
+
+    QDomElement previous = firstChildById(simple, ItemId::AudioQuality);
+    for (QDomElement &child : Dom::children(simple)) {
+        if (!isExtraQuality(child))
+            continue;
+        simple.insertAfter(simple.removeChild(child), previous);
+        retranslateExtAudioTpl(child, standard);
+        previous = child;
+    }
+}
+
+void KaProfileManager::retranslateExtAudioTpl(QDomElement &target, const QDomElement &source) const
+{
+    const auto copyTexts = [this](QDomElement &to, const QDomElement &from, QLatin1StringView tagWithLabels) {
+        retranslateExtAudioTpl(to, from, Attr::Desc);
+        retranslateExtAudioTpl(to, from, Attr::Label);
+        if (to.tagName() == tagWithLabels)
+            retranslateExtAudioTpl(to, from, Attr::Items);
+    };
+
+    copyTexts(target, source, Tag::AudioQuality);
+    QDomElement sourceChild = source.firstChildElement();
+    for (QDomElement &child : Dom::children(target)) {
+        copyTexts(child, sourceChild, QLatin1StringView("channels"));
+        sourceChild = sourceChild.nextSiblingElement();
+    }
+}
+
+void KaProfileManager::retranslateExtAudioTpl(QDomElement &target, const QDomElement &source,
+                                              const QString &attribute) const
+{
+    const QString text = source.attribute(attribute);
+    if (!text.isEmpty())
+        target.setAttribute(attribute, text);
+}

@@ -1,0 +1,180 @@
+// Reading the application's templates and the user's custom profiles into the store.
+
+#include "kaprofilemanager_p.h"
+
+#include "domutils_p.h"
+#include "listattribute_p.h"
+#include "profilekeys_p.h"
+#include "xmlfile_p.h"
+
+#include <kafc/ka.h>
+
+#include <QDir>
+
+namespace {
+
+constexpr qsizetype MaxProfileKinds = 2;
+
+QString absoluteNativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(path).absolutePath()));
+}
+
+QString userProfileDir()
+{
+    return absoluteNativePath(Ka::appDataPath() + "/profiles_users");
+}
+
+QStringList listFiles(const QString &dir, const QStringList &patterns)
+{
+    return QDir(dir).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+}
+
+void addMissingCatalogs(QDomElement &root)
+{
+    for (const QLatin1StringView tag : Tag::Catalogs) {
+        if (!root.firstChildElement(tag).isNull())
+            continue;
+        QDomElement catalog = Dom::appendElement(root, tag);
+        catalog.setAttribute(Attr::Visible, AttrValue::False);
+        Dom::appendItem(catalog, GroupKey::UserDefined);
+    }
+}
+
+} // namespace
+
+void KaProfileManager::loadTemplates(const QString &dir, const QStringList &files)
+{
+    d->templateDir = absoluteNativePath(dir);
+    d->customDir = userProfileDir();
+    d->clear();
+
+    const QStringList patterns = {"*.format.xml", "*.codec.xml", "*.tmpl.xml"};
+    const QStringList fileNames = files.isEmpty() ? listFiles(d->templateDir, patterns) : files;
+    for (const QString &fileName : fileNames) {
+        if (fileName.endsWith(FileSuffix::CudaProfile))
+            d->cudaStems.append(fileName.chopped(FileSuffix::CudaProfile.size()));
+        if (!d->isFilteredOut(fileName))
+            d->loadTemplate(fileName);
+    }
+}
+
+void KaProfileManager::loadCustomTemplates()
+{
+    const QString dir = userProfileDir();
+    if (!QDir().mkpath(dir))
+        return;
+    for (const QString &fileName : listFiles(dir, {"*.format.xml"})) {
+        const QString path = d->urlIn(dir, fileName);
+        convertOldCustomProfile(path);
+        addFormatTemplate(path);
+    }
+}
+
+void KaProfileManager::addFormatTemplate(const QString &path)
+{
+    d->loadCustomProfile(path);
+}
+
+void KaProfileManagerPrivate::loadCustomProfile(const QString &path)
+{
+    if (!path.endsWith(FileSuffix::Profile))
+        return;
+    const QDomDocument doc = XmlFile::parse(path);
+    QDomElement root = doc.documentElement();
+    if (root.isNull())
+        return;
+    addMissingCatalogs(root);
+    resolveReferences(root);
+    insert(path, doc);
+}
+
+bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
+{
+    if (!fileName.endsWith(FileSuffix::Profile))
+        return false;
+    const QStringView stem = QStringView(fileName).first(fileName.indexOf(u'.'));
+    const bool wanted = profileFilter.isEmpty() || profileFilter.contains(stem, Qt::CaseInsensitive);
+    return !wanted || ignoreProfileFilter.contains(stem, Qt::CaseInsensitive);
+}
+
+void KaProfileManagerPrivate::loadTemplate(const QString &fileName)
+{
+    const QString url = urlIn(templateDir, fileName);
+    const QDomDocument doc = XmlFile::parse(url);
+    QDomElement root = doc.documentElement();
+    if (root.tagName() != Tag::Format && root.tagName() != Tag::Preset)
+        return;
+
+    resolveReferences(root);
+    if (fileName.endsWith(u"tmpl.xml"))
+        prepareSharedTemplate(root);
+    else if (fileName.endsWith(FileSuffix::Profile))
+        noteKind(root);
+    insert(url, doc);
+}
+
+QString KaProfileManagerPrivate::resolved(const QString &reference) const
+{
+    if (!QDir::isRelativePath(reference))
+        return reference;
+    return templateDir.isEmpty() ? QDir::toNativeSeparators(reference) : urlIn(templateDir, reference);
+}
+
+void KaProfileManagerPrivate::resolveReferences(QDomElement &root) const
+{
+    // A list of templates counts as one path here, so only its first name gets the folder.
+    const QString names = root.attribute(Attr::Templates);
+    root.setAttribute(Attr::Templates, resolved(names.isEmpty() ? GeneralTemplate : names));
+
+    const QString href = Attr::Href;
+    for (QDomElement element = root; !element.isNull(); element = Dom::next(element)) {
+        const QString reference = element.attribute(href);
+        if (!reference.isEmpty())
+            element.setAttribute(href, resolved(reference));
+    }
+}
+
+void KaProfileManagerPrivate::prepareSharedTemplate(const QDomElement &root)
+{
+    for (QDomElement element = Dom::next(root); !element.isNull(); element = Dom::next(element)) {
+        const QString dtype = element.attribute(Attr::DType);
+        if (DType::isContainer(dtype))
+            collectGroup(element, DType::isGroupList(dtype) ? groupLists : groups);
+        ListAttribute::mirrorOptionsUnlessDerived(element);
+    }
+}
+
+void KaProfileManagerPrivate::collectGroup(const QDomElement &element, PropertyGroups &collected)
+{
+    const QString tag = element.tagName();
+    const bool wanted =
+        propertyGroupFilter.isEmpty() || propertyGroupFilter.contains(tag, Qt::CaseInsensitive);
+    if (!wanted || collected.tags.contains(tag))
+        return;
+
+    QDomElement source = labelDocument.createElement(tag);
+    Dom::copyText(source, element);
+    for (const QDomElement &label : Dom::children(element, Tag::Label))
+        Dom::appendCopy(source, label);
+
+    collected.tags.append(tag);
+    collected.labels.append(translatedText(source, Tag::Label));
+    collected.labelSources.append(source);
+}
+
+void KaProfileManagerPrivate::relabel(PropertyGroups &collected) const
+{
+    collected.labels.clear();
+    for (const QDomElement &source : std::as_const(collected.labelSources))
+        collected.labels.append(translatedText(source, Tag::Label));
+}
+
+void KaProfileManagerPrivate::noteKind(const QDomElement &root)
+{
+    if (profileKinds.size() >= MaxProfileKinds)
+        return;
+    const KAM_PROFILE_TYPE kind = kindOf(root);
+    if (!profileKinds.contains(kind))
+        profileKinds.append(kind);
+}

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "kaprofilemanager.h"
+
+#include <QMultiHash>
+
+/// The groups of one kind that the shared templates declare. The three lists pair by position.
+struct PropertyGroups
+{
+    QStringList tags;
+    QStringList labels;
+    QList<QDomElement> labelSources; ///< Each group's label in all languages.
+};
+
+class KaProfileManagerPrivate
+{
+public:
+    static constexpr char LogSource[] = "kamprofile/kaprofilemanager";
+    static constexpr QLatin1StringView GeneralTemplate{"general.tmpl.xml"};
+    static constexpr QLatin1StringView ComposedDocType{"template"};
+
+    explicit KaProfileManagerPrivate(bool reduced);
+    ~KaProfileManagerPrivate();
+    Q_DISABLE_COPY_MOVE(KaProfileManagerPrivate)
+
+    /// The path of a file in @p dir, in the form of the map's keys.
+    static QString urlIn(const QString &dir, const QString &fileName);
+    static QString profileFileName(const QString &url);
+    bool isCustom(const QString &url) const;
+
+    /// The key under which @p url is loaded; empty when it is not.
+    QString loadedUrl(const QString &url) const;
+    /// Null when @p url is not loaded.
+    QDomDocument *document(const QString &url) const;
+    QDomElement root(const QString &url) const;
+    QDomElement generalRoot() const;
+    /// The shared templates that a document's root names.
+    QStringList templateNames(const QDomElement &root) const;
+    QString translatedText(const QDomElement &element, const QString &tag) const;
+
+    void insert(const QString &url, const QDomDocument &doc);
+    void remove(const QString &url);
+    void clear();
+
+    // kaprofilemanager_loading.cpp
+    bool isFilteredOut(const QString &fileName) const;
+    void loadTemplate(const QString &fileName);
+    void loadCustomProfile(const QString &path);
+    QString resolved(const QString &reference) const;
+    void resolveReferences(QDomElement &root) const;
+    void prepareSharedTemplate(const QDomElement &root);
+    void collectGroup(const QDomElement &element, PropertyGroups &collected);
+    void relabel(PropertyGroups &collected) const;
+    void noteKind(const QDomElement &root);
+
+    // kaprofilemanager_queries.cpp
+    static KAM_PROFILE_TYPE kindOf(const QDomElement &root);
+    bool offersGpuEncoding(const QString &url) const;
+
+    // kaprofilemanager_custom.cpp
+    QString freeCustomUrl(const QString &vacatedUrl = {}) const;
+    QString installCustomProfile(const QDomElement &root, const QString &renamedUrl,
+                                 const QString &replacedUrl);
+
+    QString templateDir;
+    QString customDir;
+    /// Owns the documents. Changed only by insert(), remove() and clear().
+    QMap<QString, QDomDocument *> templateMap;
+    /// The keys that lie in customDir, by file name: the catalog model asks for them once per profile.
+    QMultiHash<QString, QString> customUrls;
+
+    /// Owns the label sources, which outlast the templates that they were copied from.
+    QDomDocument labelDocument;
+    PropertyGroups groupLists;
+    PropertyGroups groups;
+    QStringList comparedSections; ///< Fixed by the first comparison that needs them.
+
+    QString lang;
+    const bool reducedTemplates;
+    bool cudaAvailable = false;
+    bool atiAvailable = false;
+
+    QStringList profileFilter;
+    QStringList profileGroupFilter;
+    QStringList propertyGroupFilter;
+    QStringList ignoreProfileFilter;
+
+    QList<KAM_PROFILE_TYPE> profileKinds;
+    QList<_ProfileCatalogItem> deviceCatalog;
+    QList<_ProfileCatalogItem> mediaCatalog;
+    QStringList cudaStems;
+    QString gpuAccel;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDomDocument>
+
+/// The store's only way to the files. The operations that change one do all of it or nothing.
+namespace XmlFile {
+
+/// Empty when the file cannot be read.
+QByteArray read(const QString &path);
+/// A null document when the file cannot be read or is not well-formed.
+QDomDocument parse(const QString &path);
+
+/// Drops the characters that XML forbids. QDom writes them as they are, and the file would never parse again.
+QString legalText(const QString &text);
+
+/// Creates or replaces the file.
+[[nodiscard]] bool write(const QString &path, const QByteArray &content);
+/// Moves a file over another in the same folder.
+[[nodiscard]] bool move(const QString &from, const QString &to);
+/// True when the file is gone, even if it was before.
+[[nodiscard]] bool remove(const QString &path);
+
+} // namespace XmlFile

@@ -1,0 +1,188 @@
+#include "kaprofilepropertymanager_p.h"
+#include "profiletree_p.h"
+#include "scopedmute_p.h"
+
+#include <kamprofile/profilekeys_p.h>
+#include <kapropertybrowser/managers/kaboolpropertymanager.h>
+#include <kapropertybrowser/managers/kaenumpropertymanager.h>
+#include <kapropertybrowser/managers/kagrouppropertymanager.h>
+#include <kapropertybrowser/managers/kaintpropertymanager.h>
+#include <kapropertybrowser/managers/kamultibtnpropertymanager.h>
+#include <kapropertybrowser/managers/karectpropertymanager.h>
+#include <kapropertybrowser/managers/kasizepolicypropertymanager.h>
+#include <kapropertybrowser/managers/kasizepropertymanager.h>
+#include <kapropertybrowser/managers/kastringpropertymanager.h>
+#include <kapropertybrowser/managers/katextpropertymanager.h>
+#include <kapropertybrowser/managers/katimepropertymanager.h>
+
+KaProfilePropertyManagerPrivate::KaProfilePropertyManagerPrivate(KaProfilePropertyManager *manager)
+    : q(manager)
+    , boolManager(new KaBoolPropertyManager(manager))
+    , intManager(new KaIntPropertyManager(manager))
+    , sliderManager(new KaIntPropertyManager(manager))
+    , stringManager(new KaStringPropertyManager(manager))
+    , textManager(new KaTextPropertyManager(manager))
+    , multiBtnManager(new KaMultiBtnPropertyManager(manager))
+    , sizeManager(new KaSizePropertyManager(manager))
+    , rectManager(new KaRectPropertyManager(manager))
+    , sizePolicyManager(new KaSizePolicyPropertyManager(manager))
+    , enumManager(new KaEnumPropertyManager(manager))
+    , editableEnumManager(new KaEnumPropertyManager(manager))
+    , groupManager(new KaGroupPropertyManager(manager))
+    , timeManager(new KaTimePropertyManager(manager))
+{
+}
+
+QList<KaAbstractPropertyManager *> KaProfilePropertyManagerPrivate::typedManagers() const
+{
+    return {boolManager,         intManager,   sliderManager, stringManager,     textManager,
+            multiBtnManager,     sizeManager,  rectManager,   sizePolicyManager, enumManager,
+            editableEnumManager, groupManager, timeManager};
+}
+
+bool KaProfilePropertyManagerPrivate::isMuted() const
+{
+    return ScopedMute::isMuted(q);
+}
+
+KaProfilePropertyManager::KaProfilePropertyManager(QObject *parent)
+    : KaAbstractPropertyManager(parent)
+    , d(std::make_unique<KaProfilePropertyManagerPrivate>(this))
+{
+    const auto unlessMuted = [this](auto slot) {
+        return [this, slot](KaProperty *list, int index) {
+            if (!d->isMuted())
+                (d.get()->*slot)(list, index);
+        };
+    };
+    using Private = KaProfilePropertyManagerPrivate;
+    for (KaEnumPropertyManager *lists : {d->enumManager, d->editableEnumManager}) {
+        connect(lists, &KaEnumPropertyManager::valueChanged, this, unlessMuted(&Private::slotEnumChanged));
+        connect(lists, &KaEnumPropertyManager::valueAboutToBeChanged, this,
+                unlessMuted(&Private::slotEnumAboutToBeChanged));
+        connect(lists, &KaEnumPropertyManager::propertyValueActivated, this,
+                unlessMuted(&Private::slotPropertyValueActivated));
+    }
+    for (KaAbstractPropertyManager *manager : d->typedManagers()) {
+        connect(manager, &KaAbstractPropertyManager::propertyChanged, this,
+                &KaProfilePropertyManager::triggerSlotSubPropertyChanged);
+    }
+}
+
+KaProfilePropertyManager::~KaProfilePropertyManager()
+{
+    // As children they would go only after the private part, on which their connections rely.
+    const QList<KaAbstractPropertyManager *> managers = d->typedManagers();
+    for (KaAbstractPropertyManager *manager : managers)
+        manager->disconnect(this);
+    qDeleteAll(managers);
+}
+
+KaBoolPropertyManager *KaProfilePropertyManager::boolPropertyManager() const
+{
+    return d->boolManager;
+}
+
+KaIntPropertyManager *KaProfilePropertyManager::intPropertyManager() const
+{
+    return d->intManager;
+}
+
+KaIntPropertyManager *KaProfilePropertyManager::sliderIntPropertyManager() const
+{
+    return d->sliderManager;
+}
+
+KaStringPropertyManager *KaProfilePropertyManager::stringPropertyManager() const
+{
+    return d->stringManager;
+}
+
+KaTextPropertyManager *KaProfilePropertyManager::textPropertyManager() const
+{
+    return d->textManager;
+}
+
+KaMultiBtnPropertyManager *KaProfilePropertyManager::MultiBtnPropertyManager() const
+{
+    return d->multiBtnManager;
+}
+
+KaSizePropertyManager *KaProfilePropertyManager::sizePropertyManager() const
+{
+    return d->sizeManager;
+}
+
+KaRectPropertyManager *KaProfilePropertyManager::rectPropertyManager() const
+{
+    return d->rectManager;
+}
+
+KaSizePolicyPropertyManager *KaProfilePropertyManager::sizePolicyPropertyManager() const
+{
+    return d->sizePolicyManager;
+}
+
+KaEnumPropertyManager *KaProfilePropertyManager::enumPropertyManager() const
+{
+    return d->enumManager;
+}
+
+KaEnumPropertyManager *KaProfilePropertyManager::editableEnumPropertyManager() const
+{
+    return d->editableEnumManager;
+}
+
+KaGroupPropertyManager *KaProfilePropertyManager::groupPropertyManager() const
+{
+    return d->groupManager;
+}
+
+KaTimePropertyManager *KaProfilePropertyManager::timePropertyManager() const
+{
+    return d->timeManager;
+}
+
+QDomElement KaProfilePropertyManager::value(const KaProperty *property) const
+{
+    return d->elements.value(property);
+}
+
+QString KaProfilePropertyManager::valueText(const KaProperty *property) const
+{
+    const QDomElement element = value(property);
+    const QDomElement name = element.firstChildElement(Tag::Name);
+    return name.isNull() ? element.attribute(Attr::Name) : name.text();
+}
+
+KaProperty *KaProfilePropertyManager::rootProperty(const KaProperty *property)
+{
+    KaProperty *root = property ? ProfileTree::parentOf(property) : nullptr;
+    while (root && ProfileTree::parentOf(root))
+        root = ProfileTree::parentOf(root);
+    return root;
+}
+
+void KaProfilePropertyManager::clearUrls()
+{
+    d->urls.clear();
+}
+
+void KaProfilePropertyManager::addUrl(const QString &url)
+{
+    if (!d->urls.contains(url))
+        d->urls.append(url);
+}
+
+void KaProfilePropertyManager::initializeProperty(KaProperty *property)
+{
+    d->elements.insert(property, QDomElement());
+}
+
+void KaProfilePropertyManager::uninitializeProperty(KaProperty *property)
+{
+    d->treeState = std::make_shared<KaProfilePropertyManagerPrivate::TreeState>();
+    for (const KaAbstractPropertyManager *manager : d->typedManagers())
+        manager->clear();
+    d->elements.remove(property);
+}

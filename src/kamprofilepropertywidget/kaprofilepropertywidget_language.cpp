@@ -1,0 +1,57 @@
+#include "kaprofilepropertywidget_p.h"
+
+#include "recorditems_p.h"
+#include "scopedmute_p.h"
+
+#include <kamprofile/kammultivalue.h>
+#include <kamprofile/kamprofiledata.h>
+#include <kamprofile/profilekeys_p.h>
+
+/// A record from which a new tree gets back into the state of the present one.
+KamProfileData KaProfilePropertyWidgetPrivate::captureValues() const
+{
+    KamProfileData record;
+    KaProfilePropertyManager::getProfileData(root, record, true);
+    KaProfilePropertyManager::getUnsetItems(root, record);
+
+    // The custom entry of a quality list follows from the value in force, where there is one to go by.
+    const auto deriveQuality = [&](const QString &valueId, const QString &qualityId) {
+        const QVariant value = record.values.value(valueId);
+        if (value.isValid() && !isMultiValueMarker(value)
+            && !isMultiValueMarker(record.values.value(qualityId)))
+            q->refreshItemProfileData(valueId, value, {&record});
+    };
+    const bool variable = RecordItems::audioRateMode(record) == RateMode::Variable;
+    deriveQuality(ItemId::VideoBitrate, ItemId::VideoQuality);
+    deriveQuality(variable ? ItemId::AudioVbrQuality : ItemId::AudioBitrate, ItemId::AudioQuality);
+    return record;
+}
+
+void KaProfilePropertyWidgetPrivate::restoreValues(KamProfileData &record)
+{
+    showRecords({&record}, record);
+    // Showing a variable-bitrate record passes over the extra streams, whose custom entries must come back
+    // too.
+    for (int stream = 0; stream < record.extAu.extAuCounts(); ++stream)
+        q->refreshQualityItem(RecordItems::streamId(ItemId::AudioQuality, stream), {&record});
+}
+
+void KaProfilePropertyWidget::setLang(const QString &lang)
+{
+    if (!d->root || lang == d->language)
+        return;
+    d->language = lang;
+
+    KamProfileData record = d->captureValues();
+    QDomDocument doc = d->templateCopy.cloneNode(true).toDocument();
+    d->complete(doc);
+
+    const ScopedMute mute(d->manager);
+    if (d->rebuildTree(&doc) != KaProfilePropertyWidgetPrivate::Rebuild::Superseded)
+        d->restoreValues(record);
+
+    updateTitleLabel();
+    updateButtonText();
+    d->_initGroupMenu();
+    refreshVisibleGroup();
+}

@@ -1,0 +1,148 @@
+#include "kaprofilepropertywidget_p.h"
+
+#include "profiletree_p.h"
+#include "scopedmute_p.h"
+#include "treewatch_p.h"
+
+#include <kamprofile/kamprofiledata.h>
+#include <kamprofile/kamprofileutils.h>
+#include <kamprofile/kaprofilemanager.h>
+#include <kamprofile/profilekeys_p.h>
+#include <kapropertybrowser/kaabstractpropertybrowser.h>
+
+#include <QDir>
+#include <QSignalBlocker>
+#include <QTimer>
+
+using namespace std::chrono_literals;
+using Failure = KaProfilePropertyWidgetPrivate::Failure;
+using Rebuild = KaProfilePropertyWidgetPrivate::Rebuild;
+
+namespace {
+
+constexpr auto CbrRefreshDelay = 1000ms;
+
+QDomElement copyForStream(const QDomElement &element, int stream)
+{
+    QDomElement copy = element.cloneNode(true).toElement();
+    KamProfileUtils::addSuffixDomElementTagName(copy, QString::number(stream));
+    return copy;
+}
+
+void addStreamSections(QDomElement format, int count)
+{
+    const QDomElement standard = format.firstChildElement(Tag::AudioStream);
+    if (standard.isNull() || format.tagName() != Tag::Format)
+        return;
+    for (int stream = 0; stream < count; ++stream)
+        format.appendChild(copyForStream(standard, stream));
+}
+
+// One audio quality cannot speak for several streams, so the simple view shows none. The items stay in the
+// tree to carry the streams' quality lists.
+void addStreamQualities(QDomElement simple, int count)
+{
+    QDomElement standard = simple.firstChildElement(Tag::AudioQuality);
+    if (standard.isNull())
+        return;
+    standard.setAttribute(Attr::Visible, QStringLiteral("false"));
+    for (int stream = count - 1; stream >= 0; --stream)
+        simple.insertAfter(copyForStream(standard, stream), standard);
+}
+
+} // namespace
+
+void KaProfilePropertyWidgetPrivate::complete(QDomDocument &doc)
+{
+    if (doc.isNull())
+        return;
+    const KaProfileManager *store = KaProfileManager::instance();
+    store->applyTemplates(doc);
+    store->refreshSimpleGroup(doc);
+}
+
+Rebuild KaProfilePropertyWidgetPrivate::rebuildTree(QDomDocument *doc)
+{
+    if (!doc || doc->isNull()) {
+        browser()->clear();
+        return Rebuild::Refused;
+    }
+    QDomElement format = doc->documentElement();
+    if (!manager || format.tagName() != Tag::Format) {
+        log(manager ? Failure::NoProfileTemplate : Failure::NoManager);
+        return Rebuild::Refused;
+    }
+
+    {
+        const QSignalBlocker blocker(manager);
+        manager->clear();
+        root = manager->addProperty(ProfileTree::RootName);
+        rootDocument = *doc;
+        manager->setValue(root, format, rootDocument);
+        KaProfilePropertyManager::refreshBitCalc(root, offersBitCalc);
+    }
+
+    // While there is no copy, a load from inside the signal builds its own tree, which the watch then
+    // notices.
+    templateCopy = QDomDocument();
+    const TreeWatch watch(manager.data());
+    Q_EMIT q->rootPropertyReplaced(root);
+    if (!watch.intact())
+        return Rebuild::Superseded;
+    templateCopy = doc->cloneNode(true).toDocument();
+    return Rebuild::Done;
+}
+
+/// The manager must be muted.
+void KaProfilePropertyWidgetPrivate::showRecords(const QList<KamProfileData *> &records,
+                                                 const KamProfileData &merged)
+{
+    // A template is composed for its default codecs, whose items need not be the ones that have values here.
+    manager->rebuildForChoices(root, merged);
+    q->refreshQualityItem(QString(), records);
+    KaProfilePropertyManager::setProfileData(root, merged);
+}
+
+bool KaProfilePropertyWidget::setProfileTemplate(QDomDocument *doc)
+{
+    return d->rebuildTree(doc) != Rebuild::Refused;
+}
+
+void KaProfilePropertyWidget::genExtAudioTpl(QDomDocument &doc, const QList<KamProfileData *> &list)
+{
+    const int count = list.size() == 1 ? KamProfileUtils::getMinExtAuStreamNum(list) : 0;
+    if (count < 1)
+        return;
+    addStreamSections(doc.documentElement(), count);
+    addStreamQualities(doc.documentElement().firstChildElement(Tag::Simple), count);
+}
+
+void KaProfilePropertyWidget::putProfileData(const QList<KamProfileData *> &datalist)
+{
+    if (datalist.isEmpty() || !d->manager) {
+        d->log(d->manager ? Failure::NoRecords : Failure::NoManager);
+        return;
+    }
+
+    d->manager->clearUrls();
+    for (const KamProfileData *record : datalist)
+        d->manager->addUrl(QDir::toNativeSeparators(record->url));
+
+    {
+        const ScopedMute mute(d->manager);
+        const KaProfileManager *store = KaProfileManager::instance();
+        QDomDocument doc = store->mergeTemplates(datalist);
+        if (!store->sameTemplates(doc, d->templateCopy)) {
+            d->complete(doc);
+            genExtAudioTpl(doc, datalist);
+            if (d->rebuildTree(&doc) == Rebuild::Superseded)
+                return;
+        }
+
+        const KamProfileData merged = mergeMediaItemData(datalist);
+        d->showRecords(datalist, merged);
+        if (merged.values.value(ItemId::VideoRateMode).toString() == RateMode::Constant)
+            QTimer::singleShot(CbrRefreshDelay, this, &KaProfilePropertyWidget::refreshForCBR);
+    }
+    refreshVisibleGroup();
+}

@@ -1,0 +1,66 @@
+#include "profiletree_p.h"
+
+#include "treewatch_p.h"
+
+#include <kamprofile/kamprofileutils.h>
+#include <kamprofile/profilekeys_p.h>
+#include <kapropertybrowser/managers/kaenumpropertymanager.h>
+
+namespace ProfileTree {
+
+KaProperty *parentOf(const KaProperty *property)
+{
+    return property->parentProperties().value(0);
+}
+
+QString parentName(const KaProperty *property)
+{
+    const KaProperty *parent = parentOf(property);
+    return parent ? parent->propertyName() : QString();
+}
+
+QString baseId(const KaProperty *property)
+{
+    return KamProfileUtils::removeAudioStreamSuffix(property->propertyName());
+}
+
+KaEnumPropertyManager *listManager(const KaProperty *property)
+{
+    return qobject_cast<KaEnumPropertyManager *>(property->propertyManager());
+}
+
+QVariant note(const KaProperty *property, const QString &key)
+{
+    return property->propertyData().toMap().value(key);
+}
+
+void setNote(KaProperty *property, const QString &key, const QVariant &value)
+{
+    QVariantMap notes = property->propertyData().toMap();
+    if (value.isValid())
+        notes.insert(key, value);
+    else
+        notes.remove(key);
+    property->setPropertyData(notes);
+}
+
+QString kindOf(const KaProperty *property)
+{
+    return note(property, Attr::DType).toString();
+}
+
+void walk(const KaProperty *top, const std::function<void(KaProperty *)> &visit, Descent descent)
+{
+    if (!top)
+        return;
+
+    const TreeWatch tree(top);
+    for (KaProperty *item : top->subProperties()) {
+        const QString kind = kindOf(item);
+        const bool enter = descent == Descent::PlainGroups ? kind == DType::Group : DType::isContainer(kind);
+        if (!tree.run([&] { visit(item); }, [&] { walk(enter ? item : nullptr, visit, descent); }))
+            return;
+    }
+}
+
+} // namespace ProfileTree

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class KaAbstractPropertyBrowser;
+class KaPropertyEditorDelegate;
+class PropertyRow;
+
+/// The view of the tree browser. Opens editors by mouse and keyboard, and lets the user drag the edge between
+/// the columns in any row, as the header is often hidden.
+class KaPropertyEditorView : public QTreeWidget
+{
+    Q_OBJECT
+public:
+    explicit KaPropertyEditorView(KaAbstractPropertyBrowser *browser);
+
+    KaPropertyEditorDelegate *delegate() const { return m_delegate; }
+
+    /// Null for an invalid index.
+    PropertyRow *rowAt(const QModelIndex &index) const;
+    PropertyRow *currentRow() const;
+
+    /// Makes the value of @p row current, and opens its editor.
+    void editValue(PropertyRow *row);
+
+public Q_SLOTS:
+    void soltDelayPosition();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    bool isOnSectionHandle(const QPoint &position) const;
+    void setPropertyCursor(const QPoint &position);
+
+    KaPropertyEditorDelegate *const m_delegate;
+    bool m_dragging = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QCheckBox>
+
+/// A check box that can be drawn partially checked without leaving its real state, so that a click toggles
+/// that.
+class CustomizedCheckBox : public QCheckBox
+{
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+    void setMiddleState(bool on);
+
+protected:
+    void initStyleOption(QStyleOptionButton *option) const override;
+
+private:
+    bool m_middleState = false;
+};

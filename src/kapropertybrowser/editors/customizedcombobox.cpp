@@ -1,0 +1,78 @@
+#include "customizedcombobox_p.h"
+
+#include <QAbstractItemView>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int popupPadding = 10;
+constexpr int scrollingPopupPadding = 28;
+
+} // namespace
+
+CustomizedComboBox::CustomizedComboBox(QWidget *parent)
+    : QComboBox(parent)
+{
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // The width of the size hint is ignored, so measuring every row for it would be wasted.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setInsertPolicy(NoInsert);
+
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { m_pickChangedRow = true; });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!std::exchange(m_pickChangedRow, false))
+            Q_EMIT currentRowPicked();
+    });
+}
+
+void CustomizedComboBox::showCustomText(const QString &text)
+{
+    if (isEditable()) {
+        setEditText(text);
+    } else {
+        m_customText = text;
+        update();
+    }
+}
+
+void CustomizedComboBox::showRow(int row)
+{
+    m_customText.clear();
+    setCurrentIndex(row);
+    update();
+}
+
+void CustomizedComboBox::showPopup()
+{
+    m_pickChangedRow = false;
+    // Asking for the view builds the popup, which most editors never need.
+    view()->setTextElideMode(Qt::ElideRight);
+    resize(widthForPopup(), height());
+    QComboBox::showPopup();
+}
+
+void CustomizedComboBox::paintEvent(QPaintEvent *event)
+{
+    if (m_customText.isEmpty()) {
+        QComboBox::paintEvent(event);
+        return;
+    }
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.currentText = m_customText;
+
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+int CustomizedComboBox::widthForPopup() const
+{
+    const int padding = count() > maxVisibleItems() ? scrollingPopupPadding : popupPadding;
+    const QFontMetrics metrics = fontMetrics();
+    int widest = width();
+    for (int row = 0; row < count(); ++row)
+        widest = qMax(widest, metrics.horizontalAdvance(itemText(row)) + padding);
+    return widest;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kaabstractpropertymanager.h"
+
+#include <QPointer>
+
+class KaPropertyPrivate
+{
+public:
+    KaPropertyPrivate(KaProperty *property, KaAbstractPropertyManager *manager);
+
+    static KaPropertyPrivate *get(const KaProperty *property) { return property->d.get(); }
+
+    bool isDying() const { return !*m_cell; }
+    bool hasDescendant(const KaProperty *property) const;
+    /// Tells the listeners, once, that @p subProperty is about to be unlinked.
+    void announceRemoval(KaProperty *subProperty);
+    void unlink(KaProperty *subProperty);
+
+    template <class T>
+    void change(T &field, const T &value);
+
+    KaProperty *const q;
+    /// Shared with every PropertyPointer; emptied when the destructor begins.
+    const std::shared_ptr<KaProperty *> m_cell;
+    /// Null only when a receiver deleted the manager while this property was being created or destroyed.
+    const QPointer<KaAbstractPropertyManager> m_manager;
+
+    QSet<KaProperty *> m_parents;
+    QList<KaProperty *> m_subProperties;
+    /// Those of m_subProperties whose removal has been announced.
+    QSet<const KaProperty *> m_leaving;
+
+    QString m_toolTip;
+    QString m_statusTip;
+    QString m_whatsThis;
+    QString m_name;
+    QString m_label;
+    QVariant m_data;
+    bool m_enabled = true;
+    bool m_visible = true;
+    bool m_modified = false;
+    bool m_valid = true;
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "subproperties_p.h"
+
+#include <QPointer>
+
+/// Adds sub-properties to @p Base, which is a ValueManagerPrivate or a RangedManagerPrivate.
+///
+/// A subclass makes its sub-managers with subProperties.addManager(), creates the sub-properties of a new
+/// property, and overrides showValue(). The echo of such a write finds the value stored already, and so ends
+/// there.
+template <class Base>
+class CompoundManagerPrivate : public Base
+{
+public:
+    using Base::Base;
+
+    void uninitialize(const KaProperty *property)
+    {
+        const QPointer<QObject> alive(this->q);
+        subProperties.destroy(property);
+        if (alive)
+            Base::uninitialize(property);
+    }
+
+    SubProperties subProperties;
+};
+
+/// Whether a change of a sub-property makes its compound property valid.
+enum class PartChange { KeepsValidFlag, MakesValid };
+
+/// A compound value whose parts are numbers of one @p SubManager, within limits that start at 0.
+template <class Base, class SubManager>
+class NumericCompoundPrivate : public CompoundManagerPrivate<Base>
+{
+public:
+    using typename Base::Manager;
+    using typename Base::Record;
+    using typename Base::Value;
+    using Number = decltype(std::declval<SubManager>().value(nullptr));
+
+    NumericCompoundPrivate(Manager *manager, const QStringList &partNames, PartChange partChange)
+        : CompoundManagerPrivate<Base>(manager)
+        , subManager(this->subProperties.template addManager<SubManager>(
+              manager, [this](KaProperty *property, int role, Number n) { partChanged(property, role, n); }))
+        , m_partChange(partChange)
+    {
+        for (const QString &name : partNames)
+            m_roles.append({name, subManager, [this](KaProperty *sub) { subManager->setMinimum(sub, 0); }});
+    }
+
+    void initialize(KaProperty *property)
+    {
+        Base::initialize(property);
+        this->subProperties.create(property, m_roles);
+    }
+
+    void uninitialize(const KaProperty *property)
+    {
+        m_newLimits.remove(property);
+        CompoundManagerPrivate<Base>::uninitialize(property);
+    }
+
+    SubManager *const subManager;
+
+protected:
+    struct Range
+    {
+        Number minimum;
+        Number maximum;
+    };
+
+    virtual Number part(const Record &record, int role) const = 0;
+    virtual Range partRange(const Record &record, int role) const = 0;
+    /// The value that results when the user sets one part to @p n.
+    virtual Value withPart(const Record &record, int role, Number n) const = 0;
+
+private:
+    using PartValue = std::pair<int, Number>;
+
+    void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, std::nullopt); }
+
+    void showValue(KaProperty *property) override
+    {
+        const PropertyPointer alive(property);
+        if (m_newLimits.contains(property))
+            this->subProperties.forEach(property,
+                                        [&](int role, KaProperty *sub) { showRange(property, role, sub); });
+        if (!alive)
+            return;
+        m_newLimits.remove(property);
+        this->subProperties.forEach(property, [&](int role, KaProperty *sub) {
+            subManager->setValue(sub, part(*this->find(property), role));
+        });
+    }
+
+    void showRange(const KaProperty *property, int role, KaProperty *sub)
+    {
+        const Range range = partRange(*this->find(property), role);
+        m_newLimits.insert(property,
+                           PartValue(role, qBound(range.minimum, subManager->value(sub), range.maximum)));
+        subManager->setRange(sub, range.minimum, range.maximum);
+    }
+
+    void partChanged(KaProperty *property, int role, Number n)
+    {
+        // Before the write, so that the receivers of its signals read the value as a real one.
+        if (m_partChange == PartChange::MakesValid)
+            property->setValid(true);
+        if (m_newLimits.value(property) != PartValue(role, n))
+            this->setValue(property, withPart(*this->find(property), role, n));
+    }
+
+    QList<SubProperties::Role> m_roles;
+    const PartChange m_partChange;
+    /// The properties whose sub-properties have yet to get their new ranges. With each, the value to which
+    /// the range being passed on forces a part for the moment: that is no edit, and must not reach the
+    /// compound value.
+    QHash<const KaProperty *, std::optional<PartValue>> m_newLimits;
+};

@@ -1,0 +1,3 @@
+#include "multivalues.h"
+
+const QString multiValues = QStringLiteral("[Multi-values]");

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+
+class KaProperty;
+
+/// What QPointer is to a QObject: turns null as soon as the property's destruction begins.
+///
+/// Any receiver of a manager's signal may delete a property, so code that goes on after an emission holds one
+/// of these. A manager deletes its properties before anything else, so while the property lives, its manager
+/// does too.
+class PropertyPointer
+{
+public:
+    PropertyPointer(const KaProperty *property = nullptr);
+
+    KaProperty *data() const { return m_cell ? *m_cell : nullptr; }
+    KaProperty *operator->() const { return data(); }
+    operator KaProperty *() const { return data(); }
+
+private:
+    std::shared_ptr<KaProperty *const> m_cell;
+};

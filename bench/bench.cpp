@@ -1,7 +1,7 @@
 // Measures the library through its façade and its real widgets, off screen, with the example skin.
 //
-// Times are given as multiples of a yardstick, the time that plain QDomDocument takes to parse the same folder
-// of 500 profiles, so that the limits hold on a slow machine as on a fast one.
+// Times are given as multiples of a yardstick, the time that plain QDomDocument takes to parse the same
+// folder of 500 profiles, so that the limits hold on a slow machine as on a fast one.
 
 #include "measuring.h"
 #include "profilefolder.h"
@@ -92,7 +92,8 @@ struct Host
     {
         for (QComboBox *list : editor->findChildren<QComboBox *>()) {
             if (list->isVisible() && list->findText("H.265/HEVC") >= 0)
-                return painted(&window, [list] { press(list, list->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up); });
+                return painted(
+                    &window, [list] { press(list, list->currentIndex() == 0 ? Qt::Key_Down : Qt::Key_Up); });
         }
         qFatal("The editor shows no codec list");
     }
@@ -151,10 +152,12 @@ SelectorTimes selectorMs(const ProfileFolder &folder)
     KaProfileComboBox *selector = host->selector;
     QWidget *popup = selector->view()->window();
     selector->changeProfile(folder.url("mp4"), "All Profiles", false, {});
-    times.popup = medianMs([&] { painted(popup, [&] { selector->showPopup(); }); }, [&] { selector->hidePopup(); });
+    times.popup =
+        medianMs([&] { painted(popup, [&] { selector->showPopup(); }); }, [&] { selector->hidePopup(); });
 
     auto *search = popup->findChild<QLineEdit *>();
-    times.search = medianMs([&] { painted(popup, [&] { press(search, Qt::Key_E, "e"); }); }, [&] { search->clear(); });
+    times.search =
+        medianMs([&] { painted(popup, [&] { press(search, Qt::Key_E, "e"); }); }, [&] { search->clear(); });
     if (popup->findChild<QAbstractItemView *>("itemListBox")->model()->rowCount() <= folder.urls().size() / 2)
         qFatal("The search does not match most profiles");
     selector->hidePopup();
@@ -254,7 +257,9 @@ int main(int argc, char **argv)
     Report report;
     const double yardstick = yardstickMs(small);
     std::fprintf(stderr, "yardstick: %.1f ms\nname              ratio limit       ms\n", yardstick);
-    const auto addTime = [&](const char *name, double ms, double limit) { report.add(name, ms / yardstick, limit, ms); };
+    const auto addTime = [&](const char *name, double ms, double limit) {
+        report.add(name, ms / yardstick, limit, ms);
+    };
 
     addTime("load", loadMs(small), 1.3);
     const SelectorTimes few = selectorMs(small);

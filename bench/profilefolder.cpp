@@ -45,7 +45,8 @@ ProfileFolder::ProfileFolder(int profileCount)
     for (int i = 0; i < profileCount; ++i) {
         const QFileInfo &sample = profiles.at(i % profiles.size());
         const int copy = i / int(profiles.size());
-        m_urls.append(target.filePath(QStringLiteral("%1-%2.format.xml").arg(sample.baseName(), QString::number(copy))));
+        m_urls.append(target.filePath(
+            QStringLiteral("%1-%2.format.xml").arg(sample.baseName(), QString::number(copy))));
         copyProfile(sample.filePath(), m_urls.last(), copy);
     }
 }

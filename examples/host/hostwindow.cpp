@@ -12,6 +12,7 @@
 #include <kamprofilepropertywidget/kaprofilepropertymanager.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
+#include <kapropertybrowser/kaproperty.h>
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int AllParts = KamProfileHandler::ComboBox | KamProfileHandler::PropertyWidget
-    | KamProfileHandler::PropertyWindow | KamProfileHandler::CustomProfiles;
+                         | KamProfileHandler::PropertyWindow | KamProfileHandler::CustomProfiles;
 
 KaProfileManager &store()
 {
@@ -78,7 +79,8 @@ void HostWindow::start(const QString &stem)
 {
     QString url = stem.isEmpty() ? KaPref::value("last_profile_url").toString() : QString();
     QString group = stem.isEmpty() ? KaPref::value("last_profile_group").toString() : QString();
-    KaProfileFileHandler::normalizeProfileUrlAndGroup(m_handler.profileModel(), url, group, stem.isEmpty() ? "mp4" : stem);
+    KaProfileFileHandler::normalizeProfileUrlAndGroup(m_handler.profileModel(), url, group,
+                                                      stem.isEmpty() ? "mp4" : stem);
 
     for (Job &job : m_jobs)
         job.useProfile(url, group);
@@ -128,8 +130,9 @@ QLayout *HostWindow::createCommands()
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this,
                 [this, operation] { operation(this, m_handler.profileModel(), m_selector, m_editor); });
-        connect(this, &HostWindow::profileShown, button,
-                [button, forCustomProfiles](bool custom) { button->setEnabled(custom == forCustomProfiles); });
+        connect(this, &HostWindow::profileShown, button, [button, forCustomProfiles](bool custom) {
+            button->setEnabled(custom == forCustomProfiles);
+        });
     };
     addCommand(tr("Save"), KaProfileFileHandler::profileSave, true);
     addCommand(tr("Save As..."), KaProfileFileHandler::profileSaveAs, false);
@@ -159,13 +162,17 @@ void HostWindow::connectLibrary()
     connect(m_selector, &KaProfileComboBox::profileReplaced, this, &HostWindow::replaceProfile);
 
     using Editor = KaProfilePropertyWidget;
-    connect(m_editor, &Editor::propertyChanged, this, &HostWindow::collectEdits);
+    connect(m_editor, &Editor::propertyChanged, this, [this](KaProperty *property) {
+        copyToTwin(property);
+        collectEdits();
+    });
     connect(m_editor, &Editor::asyncVerifyPropertyValue, this, &HostWindow::linkQuality);
     connect(m_editor, &Editor::asyncShowBitCalcDialog, this,
             [this](KaProperty *, const QString &previous) { runBitrateCalculator(previous); });
     connect(m_editor, &Editor::asyncShowSplitDialog, this,
             [this](int type, KaProperty *, const QString &previous) { runSplitDialog(type, previous); });
-    connect(m_editor, &Editor::showFloatWindow, this, [this](bool show) { m_handler.showProfileWindow(show); });
+    connect(m_editor, &Editor::showFloatWindow, this,
+            [this](bool show) { m_handler.showProfileWindow(show); });
 
     const ProfilePropertyWindow *window = m_handler.profileWindow();
     connect(window, &ProfilePropertyWindow::applyProfileToAllItem, this, &HostWindow::applyToAll);
@@ -254,6 +261,15 @@ void HostWindow::applyToAll()
     showSelection();
 }
 
+/// These items stand both in the simple view and in their own group, and only one of the two is collected.
+void HostWindow::copyToTwin(const KaProperty *property)
+{
+    static const QStringList twins = {"s", "ac", "t"};
+    const QVariant value = KaProfilePropertyManager::propertyValue(property);
+    if (twins.contains(property->propertyName()) && !value.toString().isEmpty())
+        m_editor->setItemValue(property->propertyName(), value);
+}
+
 /// Keeps a quality of the simple view and the bitrate that it stands for in step.
 void HostWindow::linkQuality(KaProperty *property, const QString &id)
 {
@@ -293,11 +309,13 @@ void HostWindow::runSplitDialog(int type, const QString &previousSplit)
 {
     using Dialog = KaProfileCustomSplitDialog;
     const bool bySize = type == -2;
-    Dialog dialog(bySize ? Dialog::KAPCD_SPLIT_SIZE : Dialog::KAPCD_SPLIT_TIME, bySize ? 700 : 10, 1, bySize ? 100000 : 600, this);
+    Dialog dialog(bySize ? Dialog::KAPCD_SPLIT_SIZE : Dialog::KAPCD_SPLIT_TIME, bySize ? 700 : 10, 1,
+                  bySize ? 100000 : 600, this);
 
     QString split = previousSplit;
     if (dialog.exec() == QDialog::Accepted)
-        split = bySize ? QStringLiteral("%1MB").arg(dialog.customData()) : QString::number(dialog.customData() * 60);
+        split = bySize ? QStringLiteral("%1MB").arg(dialog.customData())
+                       : QString::number(dialog.customData() * 60);
     m_editor->setItemValue("vs", split);
     collectEdits();
 }

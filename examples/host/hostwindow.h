@@ -47,6 +47,7 @@ private:
     void collectEdits();
     void applyToAll();
 
+    void copyToTwin(const KaProperty *property);
     void linkQuality(KaProperty *property, const QString &id);
     void setQualityValue(const QString &id, const QVariant &value);
     void runBitrateCalculator(const QString &previousQuality);

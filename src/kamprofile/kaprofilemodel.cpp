@@ -65,7 +65,7 @@ KaProfileModel::KaProfileModel(const QString &viewType, QObject *parent)
 
 KaProfileModel::~KaProfileModel()
 {
-    KaPref::setValue(QStringLiteral("recent_profiles"), d->recentProfiles.join(u'|'), false);
+    KaPref::setValue(SettingKey::RecentProfiles, d->recentProfiles.join(u'|'), false);
 }
 
 QString KaProfileModel::viewType() const

@@ -139,9 +139,13 @@ inline constexpr QLatin1StringView Ati("ati");
 inline constexpr QLatin1StringView Cuda("cuda");
 } // namespace GpuAccel
 
+/// The settings that one layer writes and another reads.
 namespace SettingKey {
-inline constexpr QLatin1StringView
-    LastProfileTab("last_profile_tab"); ///< The CatalogKind that the user last looked at.
+/// The CatalogKind that the user last looked at.
+inline constexpr QLatin1StringView LastProfileTab("last_profile_tab");
+inline constexpr QLatin1StringView RecentProfiles("recent_profiles");
+inline constexpr QLatin1StringView WidgetVisibleGroup("property_widget_visible_group");
+inline constexpr QLatin1StringView WindowVisibleGroup("property_window_visible_group");
 } // namespace SettingKey
 
 namespace CatalogKind {

@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-/// Lays @p dialog out as @p form above an Ok and a Cancel button that close it. Returns Ok, which has the focus.
+/// Lays @p dialog out as @p form above an Ok and a Cancel button that close it. Returns Ok, which has the
+/// focus.
 inline QPushButton *layOutWithOkAndCancel(QDialog *dialog, QLayout *form)
 {
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
+    auto *buttons =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, Qt::Horizontal, dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 

@@ -90,7 +90,8 @@ public:
     QPushButton *ok = nullptr;
 };
 
-KamBitrateCalc::KamBitrateCalc(QWidget *parent, qint64 durationMs, qint64 fileSizeMB, int audioKbps, int videoKbps)
+KamBitrateCalc::KamBitrateCalc(QWidget *parent, qint64 durationMs, qint64 fileSizeMB, int audioKbps,
+                               int videoKbps)
     : KaDialog(parent, Qt::MSWindowsFixedSizeDialogHint)
     , d(std::make_unique<KamBitrateCalcPrivate>())
 {
@@ -150,7 +151,8 @@ void KamBitrateCalc::calculateVideoBitrate()
     } else {
         d->videoBitrate->setText(fileSize.isEmpty() ? QStringLiteral("-") : QString());
         d->message->setHtml("<font color=red>"
-                            + tr("The Video Bitrate is out of normal range, please adjust the file size.") + "</font>");
+                            + tr("The Video Bitrate is out of normal range, please adjust the file size.")
+                            + "</font>");
     }
     d->ok->setEnabled(videoKbps.has_value());
 }

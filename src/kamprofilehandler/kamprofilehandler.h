@@ -15,8 +15,8 @@ class QWidget;
 
 /// Where a host enters the library: loads the templates, then builds and wires the selector and the editor.
 ///
-/// The host owns what the accessors return, and places the widgets in its own windows. It deletes the property
-/// window first, then the other widgets, then the model; each stores its settings as it goes.
+/// The host owns what the accessors return, and places the widgets in its own windows. It deletes the
+/// property window first, then the other widgets, then the model; each stores its settings as it goes.
 class KAMPROFILE_EXPORT KamProfileHandler
 {
 public:

@@ -72,8 +72,8 @@ struct NewName
     QString replacedUrl; ///< The custom profile that has the name so far, if any.
 };
 
-std::optional<NewName> askForName(KaProfileNameDialog::KAPDIALOG_TYPE type, const QString &url, QWidget *parent,
-                                  Failure nothingToReplace)
+std::optional<NewName> askForName(KaProfileNameDialog::KAPDIALOG_TYPE type, const QString &url,
+                                  QWidget *parent, Failure nothingToReplace)
 {
     KaProfileNameDialog dialog(type, url, parent);
     if (dialog.exec() != QDialog::Accepted)
@@ -117,10 +117,12 @@ void showOutcome(KaProfileModel *model, KaProfileComboBox *combo, Outcome outcom
 
 bool confirmDeletion(const QString &url)
 {
-    const QString question = QStringLiteral("%1\"%2\"?").arg(QObject::tr("Are you sure you want to delete the profile"),
-                                                              store().templateName(url));
-    return KaMessageBox::question(question, QString(), QMessageBox::Yes | QMessageBox::No, nullptr, QMessageBox::No, true)
-        == QMessageBox::Yes;
+    const QString question =
+        QStringLiteral("%1\"%2\"?")
+            .arg(QObject::tr("Are you sure you want to delete the profile"), store().templateName(url));
+    return KaMessageBox::question(question, QString(), QMessageBox::Yes | QMessageBox::No, nullptr,
+                                  QMessageBox::No, true)
+           == QMessageBox::Yes;
 }
 
 /// The path of the application profile with that stem, failing that of the custom one.
@@ -169,7 +171,8 @@ bool KaProfileFileHandler::profileSaveAs(QWidget *parent, KaProfileModel *model,
         return fail(Failure::SaveAsNothingShown);
 
     widget->getProfileData(profile, true);
-    const auto answer = askForName(KaProfileNameDialog::KAP_SAVE_AS, profile.url, parent, Failure::SaveAsNothingToReplace);
+    const auto answer =
+        askForName(KaProfileNameDialog::KAP_SAVE_AS, profile.url, parent, Failure::SaveAsNothingToReplace);
     if (!answer)
         return false;
 
@@ -177,7 +180,8 @@ bool KaProfileFileHandler::profileSaveAs(QWidget *parent, KaProfileModel *model,
     if (url.isEmpty())
         return fail(Failure::SaveAsNotWritten);
 
-    showOutcome(model, combo, {url, store().templateCatalogName(url), {answer->replacedUrl}}, Failure::SaveAsUnknownView);
+    showOutcome(model, combo, {url, store().templateCatalogName(url), {answer->replacedUrl}},
+                Failure::SaveAsUnknownView);
     return true;
 }
 
@@ -190,7 +194,8 @@ bool KaProfileFileHandler::profileRename(QWidget *parent, KaProfileModel *model,
     if (!store().isCustomProfile(oldUrl))
         return fail(Failure::RenameNotCustom);
 
-    const auto answer = askForName(KaProfileNameDialog::KAP_RENAME, oldUrl, parent, Failure::RenameNothingToReplace);
+    const auto answer =
+        askForName(KaProfileNameDialog::KAP_RENAME, oldUrl, parent, Failure::RenameNothingToReplace);
     if (!answer)
         return false;
 
@@ -198,7 +203,8 @@ bool KaProfileFileHandler::profileRename(QWidget *parent, KaProfileModel *model,
     if (url.isEmpty())
         return fail(Failure::RenameNotWritten);
 
-    showOutcome(model, combo, {url, store().templateCatalogName(url), {answer->replacedUrl, oldUrl}}, Failure::RenameUnknownView);
+    showOutcome(model, combo, {url, store().templateCatalogName(url), {answer->replacedUrl, oldUrl}},
+                Failure::RenameUnknownView);
     return true;
 }
 

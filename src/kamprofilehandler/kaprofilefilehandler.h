@@ -13,8 +13,8 @@ class QWidget;
 ///
 /// An operation returns once the user has answered its questions. When it succeeds, the model is rebuilt, the
 /// combo box emits profileReplaced() for each profile that is gone, and then makes the resulting profile
-/// current. It returns false, and has changed nothing, when the user cancels, the profile is of the wrong kind
-/// or a file cannot be read, written or deleted.
+/// current. It returns false, and has changed nothing, when the user cancels, the profile is of the wrong
+/// kind or a file cannot be read, written or deleted.
 class KAMPROFILE_EXPORT KaProfileFileHandler
 {
 public:

@@ -101,13 +101,15 @@ void KaProfileNameDialog::okAccept()
     const QString name = newName();
 
     if (store->isPresetProfileName(name)) {
-        KaMessageBox::info(tr("You cannot use the default profile name, please choose another."), QString(), this, true);
+        KaMessageBox::info(tr("You cannot use the default profile name, please choose another."), QString(),
+                           this, true);
         d->name->selectAll();
         return;
     }
     if (store->isCustomProfileName(name)) {
-        const auto answer = KaMessageBox::question(tr("The profile already exists. Do you want to replace it?"), QString(),
-                                                   QMessageBox::Yes | QMessageBox::No, nullptr, QMessageBox::No, true);
+        const auto answer =
+            KaMessageBox::question(tr("The profile already exists. Do you want to replace it?"), QString(),
+                                   QMessageBox::Yes | QMessageBox::No, nullptr, QMessageBox::No, true);
         if (answer != QMessageBox::Yes) {
             d->name->selectAll();
             return;

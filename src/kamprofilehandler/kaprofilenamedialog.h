@@ -10,8 +10,8 @@ class KaProfileNameDialogPrivate;
 
 /// Asks for the name of a custom profile. It changes nothing itself.
 ///
-/// It proposes a free name, refuses those of the application's profiles, and asks before it accepts the name of
-/// another custom profile.
+/// It proposes a free name, refuses those of the application's profiles, and asks before it accepts the name
+/// of another custom profile.
 class KAMPROFILE_EXPORT KaProfileNameDialog : public KaDialog
 {
     Q_OBJECT

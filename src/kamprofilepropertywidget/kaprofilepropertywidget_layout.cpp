@@ -1,6 +1,7 @@
 #include "kaprofilepropertywidget_p.h"
 
 #include <kafc/kapref.h>
+#include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/browsers/kagroupboxpropertybrowser.h>
 #include <kapropertybrowser/browsers/katreepropertybrowser.h>
 #include <kapropertybrowser/kaproperty.h>
@@ -177,7 +178,7 @@ void KaProfilePropertyWidgetPrivate::storeSettings() const
     if (treeBrowser)
         KaPref::setValue(columnWidthKey(treeBrowser), treeBrowser->splitterPosition(), false);
     else
-        KaPref::setValue(QStringLiteral("property_widget_visible_group"), visibleGroup, false);
+        KaPref::setValue(SettingKey::WidgetVisibleGroup, visibleGroup, false);
 }
 
 void KaProfilePropertyWidget::updateButtonText()

@@ -1,10 +1,13 @@
 #include "profilepropertywindow.h"
 
 #include "kaprofilepropertywidget.h"
+
 #include "scopedmute_p.h"
+#include <kamprofile/profilekeys_p.h>
 
 #include <kafc/kapref.h>
 #include <kafc/kawidgethelper.h>
+#include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/kaabstractpropertymanager.h>
 #include <kapropertybrowser/kaproperty.h>
 
@@ -96,7 +99,7 @@ void ProfilePropertyWindow::slotRootPropertyReplaced(KaProperty *newProp)
 
 void ProfilePropertyWindow::slotVisibleGroupChanged(const QString &newGroup)
 {
-    KaPref::setValue(QStringLiteral("property_window_visible_group"), newGroup, false);
+    KaPref::setValue(SettingKey::WindowVisibleGroup, newGroup, false);
 }
 
 void ProfilePropertyWindow::slotApplyToAll()

@@ -108,6 +108,20 @@ void KaGroupItemView::currentChanged(const QModelIndex &current, const QModelInd
     if (groupRow < 0)
         return;
     showGroup(groupRow, itemModel() ? itemModel()->itemFromIndex(current) : nullptr);
+    revealCurrentRows();
+}
+
+void KaGroupItemView::showEvent(QShowEvent *event)
+{
+    QAbstractItemView::showEvent(event);
+    // The lists were scrolled while hidden, before they had their size.
+    m_groupList->scrollToTop();
+    m_itemList->scrollToTop();
+    revealCurrentRows();
+}
+
+void KaGroupItemView::revealCurrentRows()
+{
     m_groupList->scrollToCurrentItem();
     m_itemList->scrollToCurrentItem();
 }
@@ -174,6 +188,7 @@ void KaGroupItemView::insertProfileItem(QStandardItem *item, bool select)
 void KaGroupItemView::clearProfiles()
 {
     m_itemList->clear();
+    m_itemList->scrollToTop();
     m_itemList->updateHoverButtons();
     m_recommendedCount = 0;
     m_listedProfile = QPersistentModelIndex();

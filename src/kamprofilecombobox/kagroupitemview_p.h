@@ -48,6 +48,7 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void showEvent(QShowEvent *event) override;
 
     QModelIndex moveCursor(CursorAction, Qt::KeyboardModifiers) override { return {}; }
     int horizontalOffset() const override { return 0; }
@@ -76,6 +77,7 @@ private:
     void showGroup(int row, const QStandardItem *currentProfile);
     void insertProfileItem(QStandardItem *item, bool select);
     void clearProfiles();
+    void revealCurrentRows();
     const QStandardItem *profileOf(const QListWidgetItem *row) const;
 
     void typeIntoSearch(QKeyEvent *event);

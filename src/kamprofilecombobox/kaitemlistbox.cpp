@@ -57,7 +57,9 @@ void KaItemListBox::updateHoverButtons()
 
 void KaItemListBox::scrollToCurrentItem()
 {
-    scrollTo(currentIndex(), EnsureVisible);
+    // The neighbours first: a row at the very edge would lie under a hover button.
+    for (const int offset : {1, -1, 0})
+        scrollTo(currentIndex().siblingAtRow(currentRow() + offset), EnsureVisible);
     updateHoverButtons();
 }
 

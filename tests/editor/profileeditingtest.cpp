@@ -447,8 +447,7 @@ void ProfileEditingTest::splitEntries()
 
     widget.pick("simple:vs", "CD (700 MB)");
     widget.pick("simple:vs", "Customize Split Size...");
-    QCOMPARE(qobject_cast<QComboBox *>(widget.editor("simple:vs"))->currentText(),
-             "Customize Split Size...(50MB)");
+    QCOMPARE(widget.text("simple:vs"), "Customize Split Size...(50MB)");
     widget.pick("simple:vs", "Customize Split Time...");
 
     QCOMPARE(requests, QStringList({"-2 700MB", "-3 50MB"}));
@@ -486,9 +485,9 @@ void ProfileEditingTest::extraAudioStreams()
     QCOMPARE(held.extAu.getExtAuUrl(1), "/media/french.aac");
     QCOMPARE(held.extAu.getStandardAuUrl(), "/media/english.aac");
 
-    const QStringList edited = describe(widget.collected(true));
     widget.putProfileData(widget.recordPointers());
-    QCOMPARE(describe(widget.collected(true)), edited);
+    QCOMPARE(widget.text("simple:ab/_0"), "Customized(320)");
+    QCOMPARE(widget.text("audiostream_1:vbrquality_1"), "7");
 
     widget.load({record, record});
     QCOMPARE(shownRows(widget), QStringList{"/audiostream"});

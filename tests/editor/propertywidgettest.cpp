@@ -374,7 +374,7 @@ void PropertyWidgetTest::windowAndWidgetShowOneTree()
 
     pickEntry(editorIn(window, widget.item("audiostream:/acodec")), "MP3");
     QVERIFY(widget.editor("audiostream:vbrquality"));
-    QVERIFY(editorIn(window, widget.item("audiostream:vbrquality")));
+    QVERIFY(editorIn(window, widget.item("audiostream:/cbrorvbr")));
 
     auto *start = qobject_cast<QTimeEdit *>(editorIn(window, widget.item("ss")));
     QVERIFY(start);

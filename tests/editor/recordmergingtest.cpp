@@ -42,6 +42,8 @@ class RecordMergingTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { m_widget.reset(new KaProfilePropertyWidget(nullptr, {}, false, false, false)); }
+
     void linkedValuesFollow_data();
     void linkedValuesFollow();
     void firstRecordDecidesTheRateMode();
@@ -55,7 +57,7 @@ private Q_SLOTS:
     void streamsAreMergedAsFarAsAllHaveThem();
 
 private:
-    KaProfilePropertyWidget m_widget{nullptr, {}, false, false, false};
+    std::unique_ptr<KaProfilePropertyWidget> m_widget;
 };
 
 void RecordMergingTest::linkedValuesFollow_data()
@@ -93,7 +95,7 @@ void RecordMergingTest::linkedValuesFollow()
     QList<KamProfileData> records{recordWith({}), recordWith({})};
     TestSupport::takeTraceLog();
 
-    m_widget.refreshItemProfileData(key, value, pointersTo(records));
+    m_widget->refreshItemProfileData(key, value, pointersTo(records));
 
     const KamProfileData &record = records.last();
     QCOMPARE(record.values, expected);
@@ -108,7 +110,7 @@ void RecordMergingTest::firstRecordDecidesTheRateMode()
     QList<KamProfileData> records{recordWith({{"/cbrorvbr", "VBR"}}), recordWith({{"/cbrorvbr", "CBR"}})};
     records[1].vbrItemData = "9|6|3";
 
-    m_widget.refreshItemProfileData("ab/", 2, pointersTo(records));
+    m_widget->refreshItemProfileData("ab/", 2, pointersTo(records));
 
     QCOMPARE(records[0].values["vbrquality"], "2");
     QCOMPARE(records[1].values, QVariantMap({{"/cbrorvbr", "CBR"}, {"ab/", 2}, {"vbrquality", "3"}}));
@@ -118,9 +120,9 @@ void RecordMergingTest::streamKeysChangeOnlyTheirStream()
 {
     KamProfileData record = recordWithStreams({{}, {}});
 
-    m_widget.refreshItemProfileData("ab_0", 56, {&record});
-    m_widget.refreshItemProfileData("ab/_1", 2, {&record});
-    m_widget.refreshItemProfileData("vbrquality_1", 7, {&record});
+    m_widget->refreshItemProfileData("ab_0", 56, {&record});
+    m_widget->refreshItemProfileData("ab/_1", 2, {&record});
+    m_widget->refreshItemProfileData("vbrquality_1", 7, {&record});
 
     QCOMPARE(record.extAu.getExtAuDataMap(0), QVariantMap({{"ab", "56"}, {"ab/", "3"}}));
     QCOMPARE(record.extAu.getExtAuQuality(0), "32|48|64|56");
@@ -132,7 +134,7 @@ void RecordMergingTest::videoQualityIsDerivedAnew()
 {
     QList<KamProfileData> records{recordWith({{"b", 2000}, {"b/", 0}}), recordWith({{"b", 1e6}}, "900")};
 
-    m_widget.refreshItemProfileDataByVideoSize(pointersTo(records));
+    m_widget->refreshItemProfileDataByVideoSize(pointersTo(records));
 
     QCOMPARE(records[0].values["b/"], 2);
     QCOMPARE(records[1].values["b/"], 3);
@@ -141,9 +143,9 @@ void RecordMergingTest::videoQualityIsDerivedAnew()
 
 void RecordMergingTest::customEntryIsCutOff()
 {
-    QCOMPARE(m_widget.ClearCustomQualityData("1||3|4|5"), "1||3");
-    QCOMPARE(m_widget.ClearCustomQualityData("1|2"), "1|2");
-    QCOMPARE(m_widget.ClearCustomQualityData(""), "");
+    QCOMPARE(m_widget->ClearCustomQualityData("1||3|4|5"), "1||3");
+    QCOMPARE(m_widget->ClearCustomQualityData("1|2"), "1|2");
+    QCOMPARE(m_widget->ClearCustomQualityData(""), "");
 }
 
 void RecordMergingTest::sharedValue_data()
@@ -191,8 +193,8 @@ void RecordMergingTest::sharedValue()
     QFETCH(QList<KamProfileData>, records);
     QFETCH(QVariantList, expected);
 
-    QCOMPARE(key.contains('/') ? m_widget.mergeMediaItemQualityData(key, pointersTo(records))
-                               : m_widget.mergeMediaItemData(key, pointersTo(records)),
+    QCOMPARE(key.contains('/') ? m_widget->mergeMediaItemQualityData(key, pointersTo(records))
+                               : m_widget->mergeMediaItemData(key, pointersTo(records)),
              expected.first());
 }
 
@@ -203,11 +205,12 @@ void RecordMergingTest::recordsAreMergedItemByItem()
         recordWith({{"ar", "44100"}, {"s", "B"}, {"b/", 3}, {"ab/", 1}}, "950"),
         recordWith({{"ar", "44100"}, {"s", "A"}, {"b/", 3}, {"ab/", 1}}, "900")};
 
-    QCOMPARE(m_widget.mergeMediaItemData(pointersTo(records)).values, QVariantMap({{"ar", 44100},
-                                                                                   {"s", multiValueMarker()},
-                                                                                   {"title", "Only here"},
-                                                                                   {"b/", multiValueMarker()},
-                                                                                   {"ab/", 1}}));
+    QCOMPARE(m_widget->mergeMediaItemData(pointersTo(records)).values,
+             QVariantMap({{"ar", 44100},
+                          {"s", multiValueMarker()},
+                          {"title", "Only here"},
+                          {"b/", multiValueMarker()},
+                          {"ab/", 1}}));
 }
 
 void RecordMergingTest::streamsAreMergedAsFarAsAllHaveThem()
@@ -217,7 +220,7 @@ void RecordMergingTest::streamsAreMergedAsFarAsAllHaveThem()
         recordWithStreams({{{"ab", 48}, {"ac", "2"}, {"ar", "8000"}, {"ab/", "1"}}})};
     records[0].extAu.setAuTplDataMap({{"ar", "44100"}});
 
-    KamProfileData merged = m_widget.mergeMediaItemData(pointersTo(records));
+    KamProfileData merged = m_widget->mergeMediaItemData(pointersTo(records));
 
     QCOMPARE(merged.extAu.extAuCounts(), 1);
     QCOMPARE(merged.extAu.getExtAuDataMap(0),

@@ -145,6 +145,17 @@ private Q_SLOTS:
         verifyPicked(selector, "avi@");
     }
 
+    void picksOnceWhereQtPlacesThePopup()
+    {
+        Selector selector;
+        selector.box.setCurrentItem(sampleUrl("mp4"), "Computer");
+        QVERIFY(selector.show());
+        selector.box.setPopupDirection({});
+        QVERIFY(selector.open());
+        selector.press({Qt::Key_Left, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return});
+        verifyPicked(selector, "phone_hd@Phones");
+    }
+
     void singleClickActivationPicksOnce()
     {
         SingleClickStyle style;
@@ -196,12 +207,15 @@ private Q_SLOTS:
     void reopensOnTheCurrentProfileInAReorderedList()
     {
         Selector selector;
-        for (const char *name : {"aac", "mp4", "webm"}) {
+        for (const char *name : {"mp4", "webm", "aac"}) {
             selector.box.setCurrentItem(sampleUrl(name), "All Profiles");
             QVERIFY(selector.open());
             QCOMPARE(listed(selector).value(selector.profiles()->currentRow()), name);
             const QRect row = selector.profiles()->visualItemRect(selector.profiles()->currentItem());
-            QVERIFY(selector.profiles()->rect().contains(row.center()));
+            QCOMPARE(selector.profiles()->childAt(row.center().x(), row.top()),
+                     selector.profiles()->viewport());
+            QCOMPARE(selector.profiles()->childAt(row.center().x(), row.bottom()),
+                     selector.profiles()->viewport());
             selector.press({Qt::Key_Left, Qt::Key_Home, Qt::Key_Right, Qt::Key_Escape});
         }
     }
@@ -246,7 +260,7 @@ private Q_SLOTS:
         QCOMPARE(selector.groups()->currentItem()->text(), "Phones");
 
         // The field has no use for this key, and hands it back to the popup.
-        selector.press({Qt::Key_J}, Qt::ControlModifier);
+        selector.press({Qt::Key_B}, Qt::ControlModifier);
         QCOMPARE(selector.popup()->findChild<QLineEdit *>()->text(), "wav -");
     }
 

@@ -42,22 +42,29 @@ KaPropertyEditorDelegate::KaPropertyEditorDelegate(KaAbstractPropertyBrowser *br
 {
 }
 
-void KaPropertyEditorDelegate::closeEditorOf(const PropertyRow *row)
+void KaPropertyEditorDelegate::closeEditorOf(const PropertyRow *row, PendingEdit pendingEdit)
 {
-    if (editedRow() && m_editedRow->item->property() == row->item->property())
-        m_editor->deleteLater();
+    if (!editedRow() || m_editedRow->item->property() != row->item->property())
+        return;
+    if (pendingEdit == Discard)
+        m_editor->blockSignals(true);
+    Q_EMIT closeEditor(m_editor);
 }
 
 void KaPropertyEditorDelegate::forget(const PropertyRow *row)
 {
     if (row == m_focusRow)
         m_focusRow = nullptr;
-    if (row != m_editedRow)
-        return;
-    if (m_editor)
-        m_editor->blockSignals(true);
+    if (row && row == editedRow())
+        closeEditorOf(row, Discard);
+}
+
+bool KaPropertyEditorDelegate::release(const QWidget *editor)
+{
+    if (editor != m_editor)
+        return false;
     m_editor = nullptr;
-    m_editedRow = nullptr;
+    return true;
 }
 
 void KaPropertyEditorDelegate::resetPosition(const QPoint &cellCorner)
@@ -82,13 +89,6 @@ QWidget *KaPropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOpt
     m_focusRow = row;
     QTimer::singleShot(repositionDelay, m_view, &KaPropertyEditorView::soltDelayPosition);
     return editor;
-}
-
-void KaPropertyEditorDelegate::destroyEditor(QWidget *editor, const QModelIndex &index) const
-{
-    if (editor == m_editor)
-        m_editor = nullptr;
-    QStyledItemDelegate::destroyEditor(editor, index);
 }
 
 void KaPropertyEditorDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,

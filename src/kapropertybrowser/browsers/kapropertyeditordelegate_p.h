@@ -12,6 +12,9 @@ class KaPropertyEditorDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
 public:
+    /// What becomes of text that is typed but not yet committed.
+    enum PendingEdit { Commit, Discard };
+
     KaPropertyEditorDelegate(KaAbstractPropertyBrowser *browser, KaPropertyEditorView *view);
 
     bool marksRowsWithoutValue() const { return m_marksRowsWithoutValue; }
@@ -23,21 +26,21 @@ public:
     PropertyRow *focusRow() const { return m_focusRow; }
     void resetFocusRow() { m_focusRow = nullptr; }
 
-    /// Deletes the open editor later, if it edits the property of @p row.
-    void closeEditorOf(const PropertyRow *row);
-    /// Lets go of @p row, which is about to be deleted. Its editor commits nothing any more.
+    /// Closes the open editor if it edits the property of @p row. The editor is deleted later.
+    void closeEditorOf(const PropertyRow *row, PendingEdit pendingEdit);
+    /// Lets go of @p row, which is about to be deleted, and closes its editor.
     void forget(const PropertyRow *row);
+    /// Notes that the view is closing @p editor. False if that is not the open one.
+    bool release(const QWidget *editor);
     /// Puts the open editor back into the cell that starts at @p cellCorner.
     void resetPosition(const QPoint &cellCorner);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void destroyEditor(QWidget *editor, const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
-    // Editors talk to their managers, not to the model.
+    // The factory has filled the editor; Qt would overwrite that with the text of the cell.
     void setEditorData(QWidget *, const QModelIndex &) const override {}
-    void setModelData(QWidget *, QAbstractItemModel *, const QModelIndex &) const override {}
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;
@@ -47,7 +50,7 @@ private:
     KaAbstractPropertyBrowser *const m_browser;
     KaPropertyEditorView *const m_view;
     bool m_marksRowsWithoutValue = false;
-    // Qt opens and closes editors through const functions.
+    // Qt opens editors through a const function.
     mutable QPointer<QWidget> m_editor;
     mutable PropertyRow *m_editedRow = nullptr;
     mutable PropertyRow *m_focusRow = nullptr;

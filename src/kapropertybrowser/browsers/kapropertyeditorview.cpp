@@ -60,6 +60,13 @@ void KaPropertyEditorView::soltDelayPosition()
     scrollContentsBy(0, 0);
 }
 
+void KaPropertyEditorView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    // An editor commits as it closes. If a receiver then removes the row, the request comes twice.
+    if (m_delegate->release(editor))
+        QTreeWidget::closeEditor(editor, hint);
+}
+
 void KaPropertyEditorView::keyPressEvent(QKeyEvent *event)
 {
     PropertyRow *row = currentRow();

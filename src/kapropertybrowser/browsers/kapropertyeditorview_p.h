@@ -27,6 +27,10 @@ public Q_SLOTS:
     void soltDelayPosition();
 
 protected:
+    // Editors talk to their managers, not to the model.
+    void commitData(QWidget *) override {}
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

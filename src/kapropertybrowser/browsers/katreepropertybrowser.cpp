@@ -118,7 +118,7 @@ void KaTreePropertyBrowserPrivate::passOnState(PropertyRow *row) const
     row->setDisabled(!belongsEnabled(row));
     row->setHidden(!belongsShown(row));
     if (row->isDisabled() || row->isHidden())
-        delegate()->closeEditorOf(row);
+        delegate()->closeEditorOf(row, KaPropertyEditorDelegate::Discard);
     for (int index = 0; index < row->childCount(); ++index)
         passOnState(row->childRow(index));
 }
@@ -267,12 +267,11 @@ void KaTreePropertyBrowser::editItem(KaBrowserItem *item)
 
 KaProperty *KaTreePropertyBrowser::getEditorFocusProperty(bool closeEditor)
 {
-    const PropertyRow *row = d->delegate()->focusRow();
-    if (!row)
-        return nullptr;
-    if (closeEditor)
-        d->delegate()->closeEditorOf(row);
-    return row->item->property();
+    KaPropertyEditorDelegate *delegate = d->delegate();
+    if (closeEditor && delegate->focusRow())
+        delegate->closeEditorOf(delegate->focusRow(), KaPropertyEditorDelegate::Commit);
+    // A receiver of that commit may have removed the row.
+    return delegate->focusRow() ? delegate->focusRow()->item->property() : nullptr;
 }
 
 void KaTreePropertyBrowser::resetEditorFocusProperty()

@@ -71,8 +71,8 @@ public:
     /// Makes @p item current and opens its editor.
     void editItem(KaBrowserItem *item);
 
-    /// The property for which an editor was last asked, until it is reset or its row goes. With @p
-    /// closeEditor, that editor is deleted on the next turn of the event loop.
+    /// The property for which an editor was last asked, until it is reset or its row goes.
+    /// With @p closeEditor, that editor commits and closes first.
     KaProperty *getEditorFocusProperty(bool closeEditor) override;
     void resetEditorFocusProperty() override;
 

@@ -10,8 +10,9 @@ class KaMultiBtnEditPrivate;
 
 /// Edits a cover image: a thumbnail and the buttons Browse, Save As and Delete.
 ///
-/// The buttons have no text. A skin gives them their images, by the names "addBtn", "saveBtn" and "delBtn".
-/// The file dialogs keep their folders in the settings "last_openid3cover_dir" and "last_saveid3cover_dir".
+/// The buttons have no text. Under a style sheet, that must give them their images, by the names "addBtn",
+/// "saveBtn" and "delBtn". The file dialogs keep their folders in the settings "last_openid3cover_dir" and
+/// "last_saveid3cover_dir".
 class KAMPROFILE_EXPORT KaMultiBtnEdit : public QWidget
 {
     Q_OBJECT
@@ -26,8 +27,7 @@ public:
     /// The path of the cover, or "NULL" for none.
     QString getCoverUrl() const;
     /// Takes the image @p url as the cover: a JPEG file where it lies, any other as a JPEG copy in the
-    /// temporary folder, which is never deleted. The previous cover stays if the image cannot be read or
-    /// converted.
+    /// temporary folder, which is never deleted. On failure the previous cover stays.
     void setCoverUrl(const QString &url);
     /// Makes getCoverUrl() answer "NULL", without changing what is shown.
     void setNULLUrl();

@@ -21,9 +21,19 @@ int streamIndexOf(const KaProperty *section)
 
 void loadPreset(const KaProperty *section, const QDomDocument &document)
 {
-    // The items of an extra stream are loaded from the record's stream with their index, so it must have one.
+    // An extra stream's items are loaded from the record's stream with their index, so it must have one.
+    const int stream = streamIndexOf(section);
     KamProfileData preset;
-    KaProfileManager::instance()->getPresetData(preset, document, streamIndexOf(section) + 1);
+    KaProfileManager::instance()->getPresetData(preset, document, stream + 1);
+
+    // Loading blanks what such a stream lacks, but the items that a preset does not name keep their values.
+    if (stream >= 0) {
+        QVariantMap &values = preset.extAu.getExtAuDataMap(stream);
+        ProfileTree::walk(section, [&](const KaProperty *item) {
+            if (const QString id = ProfileTree::baseId(item); !values.contains(id))
+                values.insert(id, KaProfilePropertyManager::propertyValue(item));
+        });
+    }
     KaProfilePropertyManager::setProfileData(section, preset);
 }
 

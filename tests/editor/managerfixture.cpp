@@ -4,7 +4,7 @@
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
 
-#include <testsupport.h>
+#include <support/testsupport.h>
 
 namespace {
 

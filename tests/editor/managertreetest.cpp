@@ -5,7 +5,7 @@
 #include <kapropertybrowser/managers/kaintpropertymanager.h>
 #include <kapropertybrowser/managers/kastringpropertymanager.h>
 
-#include <testsupport.h>
+#include <support/testsupport.h>
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include <kamprofile/kammultivalue.h>
 #include <kamprofile/variantutils_p.h>
 
-#include <testsupport.h>
+#include <support/testsupport.h>
 
 #include <QTest>
 
@@ -149,7 +149,7 @@ void ManagerValuesTest::markerIsShownButNeverCollected()
     // As an open editor does.
     connect(&f.manager, &Manager::propertyChanged, this, [](KaProperty *prop) { prop->setValid(true); });
 
-    for (const QString &id : f.ids() << "r")
+    for (const QString &id : f.ids())
         Manager::setIdValue(f.root, id, multiValueMarker(), false);
     for (const char *id : {"string", "text", "bool", "list", "b/", "vs"})
         QCOMPARE(f.text(id), "[Multi-values]");

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qsizetype MaxProfileKinds = 2;
@@ -25,9 +27,19 @@ QString userProfileDir()
     return absoluteNativePath(Ka::appDataPath() + "/profiles_users");
 }
 
-QStringList listFiles(const QString &dir, const QStringList &patterns)
+/// The files that end in one of @p suffixes, sorted by name. Case counts for neither.
+QStringList listFiles(const QString &dir, const QStringList &suffixes)
 {
-    return QDir(dir).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    // QDir's own name filters are regular expressions, and would add a tenth to the loading time.
+    QStringList names = QDir(dir).entryList(QDir::Files, QDir::Unsorted);
+    names.removeIf([&suffixes](const QString &name) {
+        const auto endsName = [&name](const QString &suffix) {
+            return name.endsWith(suffix, Qt::CaseInsensitive);
+        };
+        return std::none_of(suffixes.begin(), suffixes.end(), endsName);
+    });
+    names.sort(Qt::CaseInsensitive);
+    return names;
 }
 
 void addMissingCatalogs(QDomElement &root)
@@ -49,8 +61,8 @@ void KaProfileManager::loadTemplates(const QString &dir, const QStringList &file
     d->customDir = userProfileDir();
     d->clear();
 
-    const QStringList patterns = {"*.format.xml", "*.codec.xml", "*.tmpl.xml"};
-    const QStringList fileNames = files.isEmpty() ? listFiles(d->templateDir, patterns) : files;
+    const QStringList suffixes = {FileSuffix::Profile, ".codec.xml", ".tmpl.xml"};
+    const QStringList fileNames = files.isEmpty() ? listFiles(d->templateDir, suffixes) : files;
     for (const QString &fileName : fileNames) {
         if (fileName.endsWith(FileSuffix::CudaProfile))
             d->cudaStems.append(fileName.chopped(FileSuffix::CudaProfile.size()));
@@ -64,7 +76,7 @@ void KaProfileManager::loadCustomTemplates()
     const QString dir = userProfileDir();
     if (!QDir().mkpath(dir))
         return;
-    for (const QString &fileName : listFiles(dir, {"*.format.xml"})) {
+    for (const QString &fileName : listFiles(dir, {FileSuffix::Profile})) {
         const QString path = d->urlIn(dir, fileName);
         convertOldCustomProfile(path);
         addFormatTemplate(path);

@@ -43,76 +43,170 @@ void intersect(QStringList &labels, QStringList &values, const QStringList &newL
     }
 }
 
-/// For each document, its section @p tag, or its root when there is no tag. A missing section is null.
-QList<QDomElement> sectionsOf(const QList<QDomDocument *> &docs, const QString &tag = {})
+/// Narrows @p common to the options of one more item. An item without options restricts nothing.
+void narrow(std::optional<Options> &common, QDomElement item)
 {
-    QList<QDomElement> sections;
-    for (const QDomDocument *doc : docs)
-        sections.append(tag.isEmpty() ? doc->documentElement()
-                                      : doc->documentElement().firstChildElement(tag));
-    return sections;
-}
-
-/// The options that the children @p tag of @p parents share; nothing when none of them has options.
-std::optional<Options> commonOptions(const QList<QDomElement> &parents, const QString &tag)
-{
-    std::optional<Options> common;
-    for (const QDomElement &parent : parents) {
-        QDomElement item = parent.firstChildElement(tag);
-        ListAttribute::mirrorOptions(item);
-        if (!item.hasAttribute(Attr::Items))
-            continue;
-
-        const QStringList labels = ListAttribute::read(item, Attr::Items);
-        const QStringList values = ListAttribute::read(item, Attr::ItemData);
-        if (common)
-            intersect(common->labels, common->values, labels, values);
-        else
-            common = Options{labels, values, {}};
-        common->separator = item.attribute(Attr::ListSep);
-    }
-    return common;
-}
-
-/// The tags that occur among the children of every parent, sorted.
-QStringList commonChildTags(const QList<QDomElement> &parents)
-{
-    std::optional<QSet<QString>> common;
-    for (const QDomElement &parent : parents) {
-        QSet<QString> tags;
-        for (const QDomElement &child : Dom::children(parent))
-            tags.insert(child.tagName());
-        common = common ? tags.intersect(*common) : tags;
-    }
-    QStringList sorted = common ? common->values() : QStringList();
-    sorted.sort();
-    return sorted;
-}
-
-/// The item is bare but for its options: the shared templates supply the rest.
-void appendCommonItem(QDomElement &merged, const QList<QDomElement> &parents, const QString &tag)
-{
-    QDomElement item = Dom::appendElement(merged, tag);
-    const std::optional<Options> options = commonOptions(parents, tag);
-    if (!options)
+    ListAttribute::mirrorOptions(item);
+    if (!item.hasAttribute(Attr::Items))
         return;
-    if (!options->separator.isEmpty())
-        item.setAttribute(Attr::ListSep, options->separator);
-    ListAttribute::write(item, Attr::Items, options->labels);
-    ListAttribute::write(item, Attr::ItemData, options->values);
+
+    const QStringList labels = ListAttribute::read(item, Attr::Items);
+    const QStringList values = ListAttribute::read(item, Attr::ItemData);
+    if (common)
+        intersect(common->labels, common->values, labels, values);
+    else
+        common = Options{labels, values, {}};
+    common->separator = item.attribute(Attr::ListSep);
 }
 
-/// The shared templates that all @p docs name, as far as their lists agree from the start.
-QStringList commonTemplates(const KaProfileManagerPrivate &store, const QList<QDomDocument *> &docs)
+/// Narrows @p common to the shared templates that one more profile names too, as far as they agree from the
+/// start.
+void narrow(QStringList &common, const QStringList &names)
 {
-    QStringList common = store.templateNames(docs.first()->documentElement());
-    for (const QDomDocument *doc : docs) {
-        const QStringList names = store.templateNames(doc->documentElement());
-        const auto firstDifferent =
-            std::mismatch(common.cbegin(), common.cend(), names.cbegin(), names.cend()).first;
-        common.erase(firstDifferent, common.cend());
+    common.erase(std::mismatch(common.cbegin(), common.cend(), names.cbegin(), names.cend()).first,
+                 common.cend());
+}
+
+/// The children that several elements all have, with the options that they share.
+///
+/// It takes one element at a time, so that a thousand selected profiles need not all be composed at once.
+class CommonItems
+{
+public:
+    /// Starts with the children of @p first, whose document must outlive this.
+    explicit CommonItems(const QDomElement &first, const QStringList &ignoredTags = {})
+        : m_first(first)
+    {
+        for (const QDomElement &child : Dom::children(first)) {
+            if (!ignoredTags.contains(child.tagName()))
+                m_items.insert(child.tagName(), std::nullopt);
+        }
+        add(first);
     }
-    return common;
+
+    void add(const QDomElement &parent)
+    {
+        for (auto item = m_items.begin(); item != m_items.end();) {
+            const QDomElement child = parent.firstChildElement(item.key());
+            if (child.isNull())
+                item = m_items.erase(item);
+            else
+                narrow(*item++, child);
+        }
+    }
+
+    void appendTo(QDomElement &root) const
+    {
+        for (const auto &[tag, options] : m_items.asKeyValueRange())
+            appendItem(root, tag, options);
+    }
+
+    /// A section for @p target that holds the items; null when there are none.
+    QDomElement takeSection(QDomDocument &target)
+    {
+        if (m_items.isEmpty())
+            return {};
+        QDomElement section = target.createElement(m_first.tagName());
+        for (const auto &[tag, options] : m_items.asKeyValueRange()) {
+            // A quality is an index into each profile's own bitrates, so its options cannot be intersected.
+            if (tag == Tag::VideoQuality || tag == Tag::AudioQuality) {
+                Dom::appendCopy(section, m_first.firstChildElement(tag));
+                Dom::removeFirstChild(m_first, tag);
+            } else {
+                appendItem(section, tag, options);
+            }
+        }
+        return section;
+    }
+
+private:
+    /// The item is bare but for its options: the shared templates supply the rest.
+    static void appendItem(QDomElement &parent, const QString &tag, const std::optional<Options> &options)
+    {
+        QDomElement item = Dom::appendElement(parent, tag);
+        if (!options)
+            return;
+        if (!options->separator.isEmpty())
+            item.setAttribute(Attr::ListSep, options->separator);
+        ListAttribute::write(item, Attr::Items, options->labels);
+        ListAttribute::write(item, Attr::ItemData, options->values);
+    }
+
+    QDomElement m_first;
+    QMap<QString, std::optional<Options>> m_items;
+};
+
+/// What several composed documents share.
+class CommonProfile
+{
+public:
+    CommonProfile(const KaProfileManagerPrivate &store, const QDomDocument &first)
+        : m_store(store)
+        , m_first(first)
+        , m_sectionTags(sectionTags(store))
+        , m_templates(store.templateNames(first.documentElement()))
+        , m_topLevel(first.documentElement(), m_sectionTags)
+    {
+        for (const QString &tag : m_sectionTags)
+            m_sections.append(CommonItems(first.documentElement().firstChildElement(tag)));
+    }
+
+    void add(const QDomDocument &doc)
+    {
+        const QDomElement root = doc.documentElement();
+        narrow(m_templates, m_store.templateNames(root));
+        m_topLevel.add(root);
+        for (qsizetype i = 0; i < m_sections.size(); ++i)
+            m_sections[i].add(root.firstChildElement(m_sectionTags[i]));
+    }
+
+    /// Null when no shared template is common, since nothing could then complete the items.
+    QDomDocument takeDocument()
+    {
+        if (m_templates.isEmpty())
+            return {};
+
+        QDomDocument merged;
+        QDomElement root = merged.createElement(Tag::Format);
+        merged.appendChild(root);
+        root.setAttribute(Attr::Templates, ListAttribute::join(m_templates));
+        root.setAttribute("version", "1.0");
+        m_topLevel.appendTo(root);
+        for (CommonItems &items : m_sections) {
+            const QDomElement section = items.takeSection(merged);
+            if (!section.isNull())
+                root.appendChild(section);
+        }
+        return merged;
+    }
+
+private:
+    static QStringList sectionTags(const KaProfileManagerPrivate &store)
+    {
+        QStringList tags = store.groupLists.tags + store.groups.tags;
+        tags.removeDuplicates();
+        return tags;
+    }
+
+    const KaProfileManagerPrivate &m_store;
+    const QDomDocument m_first;
+    const QStringList m_sectionTags;
+    QStringList m_templates;
+    CommonItems m_topLevel;
+    QList<CommonItems> m_sections;
+};
+
+/// The first of each set of records that are composed alike.
+QList<const KamProfileData *> distinctRecords(const QList<KamProfileData *> &records, const QStringList &tags)
+{
+    QSet<QString> keys;
+    QList<const KamProfileData *> distinct;
+    for (const KamProfileData *record : records) {
+        keys.insert(record->genKey(tags));
+        if (keys.size() > distinct.size())
+            distinct.append(record);
+    }
+    return distinct;
 }
 
 /// A new document whose root has the tag and the attributes of @p root.
@@ -130,92 +224,63 @@ void copyTexts(QDomElement &merged, const QDomElement &section)
         Dom::copyText(item, section.firstChildElement(item.tagName()));
 }
 
-QList<QDomDocument *> pointersTo(QList<QDomDocument> &docs)
-{
-    QList<QDomDocument *> pointers;
-    for (QDomDocument &doc : docs)
-        pointers.append(&doc);
-    return pointers;
-}
-
-QList<QDomDocument> composeDistinct(const KaProfileManager &store, const QList<KamProfileData *> &records)
-{
-    const QStringList tags = store.groupListTags();
-    QSet<QString> keys;
-    QList<QDomDocument> docs;
-    for (const KamProfileData *record : records) {
-        const QString key = record->genKey(tags);
-        if (keys.contains(key))
-            continue;
-        keys.insert(key);
-        docs.append(
-            store.genDocumentTemplate(record->url, record->groupListTagValues(tags), record->fileType));
-    }
-    return docs;
-}
-
 } // namespace
 
 QDomDocument KaProfileManager::mergeTemplates(const QList<KamProfileData *> &records) const
 {
     if (records.isEmpty() || records.first()->url.isEmpty())
         return {};
-    QList<QDomDocument> composed = composeDistinct(*this, records);
-    if (composed.size() == 1)
-        return composed.first();
+    const QStringList &tags = d->groupLists.tags;
+    const auto compose = [&](const KamProfileData *record) {
+        return genDocumentTemplate(record->url, record->groupListTagValues(tags), record->fileType);
+    };
 
-    const QList<QDomDocument *> docs = pointersTo(composed);
-    const QStringList templates = commonTemplates(*d, docs);
-    if (templates.isEmpty())
-        return {};
+    QList<const KamProfileData *> others = distinctRecords(records, tags);
+    const QDomDocument first = compose(others.takeFirst());
+    if (others.isEmpty())
+        return first;
 
-    QDomDocument merged;
-    QDomElement root = merged.createElement(Tag::Format);
-    merged.appendChild(root);
-    root.setAttribute(Attr::Templates, ListAttribute::join(templates));
-    root.setAttribute("version", "1.0");
-
-    QStringList sectionTags = d->groupLists.tags + d->groups.tags;
-    sectionTags.removeDuplicates();
-    const QList<QDomElement> roots = sectionsOf(docs);
-    for (const QString &tag : commonChildTags(roots)) {
-        if (!sectionTags.contains(tag))
-            appendCommonItem(root, roots, tag);
-    }
-    for (const QString &tag : std::as_const(sectionTags)) {
-        const QDomElement section = mergeElements(docs, merged, tag);
-        if (!section.isNull())
-            root.appendChild(section);
-    }
-    return merged;
+    CommonProfile common(*d, first);
+    for (const KamProfileData *record : std::as_const(others))
+        common.add(compose(record));
+    return common.takeDocument();
 }
 
 QDomDocument KaProfileManager::mergeGroupList(const QStringList &urls, const QString &tag,
                                               const QString &name) const
 {
-    QList<QDomDocument> composed;
-    for (const QString &url : urls) {
+    const auto compose = [&](const QString &url) {
         const QDomElement profile = d->root(url);
-        if (profile.isNull())
-            continue;
-        composed.append(emptyDocumentLike(profile));
-        QDomElement root = composed.last().documentElement();
+        const QDomDocument doc = emptyDocumentLike(profile);
+        QDomElement root = doc.documentElement();
         QDomElement section = Dom::appendCopy(root, profile.firstChildElement(tag));
         replacePreset(section, name);
-    }
-    if (composed.size() <= 1)
-        return composed.value(0, QDomDocument(d->ComposedDocType));
+        return doc;
+    };
 
-    const QList<QDomDocument *> docs = pointersTo(composed);
-    const QStringList templates = commonTemplates(*d, docs);
+    QStringList others = urls;
+    others.removeIf([this](const QString &url) { return !d->document(url); });
+    if (others.isEmpty())
+        return QDomDocument(d->ComposedDocType);
+    const QDomDocument first = compose(others.takeFirst());
+    if (others.isEmpty())
+        return first;
+
+    const QDomElement firstRoot = first.documentElement();
+    QStringList templates = d->templateNames(firstRoot);
+    CommonItems items(firstRoot.firstChildElement());
+    for (const QString &url : std::as_const(others)) {
+        const QDomDocument doc = compose(url);
+        narrow(templates, d->templateNames(doc.documentElement()));
+        items.add(doc.documentElement().firstChildElement());
+    }
     if (templates.isEmpty())
         return {};
 
-    const QDomElement firstRoot = docs.first()->documentElement();
     QDomDocument merged = emptyDocumentLike(firstRoot);
     QDomElement root = merged.documentElement();
     root.setAttribute(Attr::Templates, ListAttribute::join(templates));
-    QDomElement section = mergeElements(docs, merged, tag);
+    QDomElement section = items.takeSection(merged);
     if (!section.isNull()) {
         root.appendChild(section);
         // The editor takes its values from this document, and would otherwise blank the choice just made.
@@ -227,28 +292,22 @@ QDomDocument KaProfileManager::mergeGroupList(const QStringList &urls, const QSt
 QDomElement KaProfileManager::mergeElements(const QList<QDomDocument *> &docs, QDomDocument &target,
                                             const QString &tag) const
 {
-    QList<QDomElement> sections = sectionsOf(docs, tag);
-    const QStringList itemTags = commonChildTags(sections);
-    if (itemTags.isEmpty())
+    if (docs.isEmpty())
         return {};
-
-    QDomElement merged = target.createElement(tag);
-    for (const QString &itemTag : itemTags) {
-        // A quality is an index into each profile's own bitrates, so its options cannot be intersected.
-        if (itemTag == Tag::VideoQuality || itemTag == Tag::AudioQuality) {
-            Dom::appendCopy(merged, sections.first().firstChildElement(itemTag));
-            Dom::removeFirstChild(sections.first(), itemTag);
-        } else {
-            appendCommonItem(merged, sections, itemTag);
-        }
-    }
-    return merged;
+    CommonItems items(docs.first()->documentElement().firstChildElement(tag));
+    for (const QDomDocument *doc : docs.sliced(1))
+        items.add(doc->documentElement().firstChildElement(tag));
+    return items.takeSection(target);
 }
 
 bool KaProfileManager::mergeItemData(const QList<QDomDocument *> &docs, const QString &groupTag,
                                      const QString &tag, QString &items, QString &itemData) const
 {
-    const std::optional<Options> common = commonOptions(sectionsOf(docs, groupTag), tag);
+    const QStringList path = groupTag.isEmpty() ? QStringList{tag} : QStringList{groupTag, tag};
+    std::optional<Options> common;
+    for (const QDomDocument *doc : docs)
+        narrow(common, Dom::descend(doc->documentElement(), path));
+
     items = common ? ListAttribute::join(common->labels, common->separator) : QStringLiteral("");
     itemData = common ? ListAttribute::join(common->values, common->separator) : QStringLiteral("");
     return common.has_value();

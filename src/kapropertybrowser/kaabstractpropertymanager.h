@@ -14,10 +14,9 @@ class KaAbstractPropertyManagerPrivate;
 ///   value unless it says otherwise.
 /// - A setter that changes nothing emits nothing.
 /// - A new value is stored, then announced by propertyChanged() and by the manager's valueChanged(), in that
-/// order.
+///   order.
 /// - A receiver may change or delete any property, or the manager. What is emitted afterwards carries the
-/// value
-///   as it then is, and nothing more is emitted for a deleted property.
+///   value as it then is, and nothing more is emitted for a deleted property.
 class KAMPROFILE_EXPORT KaAbstractPropertyManager : public QObject
 {
     Q_OBJECT

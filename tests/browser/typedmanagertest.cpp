@@ -23,6 +23,13 @@ QStringList changeTo(const QString &value)
     return {"propertyChanged(p)", "valueChanged(p, " + value + ")"};
 }
 
+void textRow(const char *name, const QStringList &columns)
+{
+    QTestData &row = QTest::newRow(name);
+    for (const QString &column : columns)
+        row << column;
+}
+
 QImage filled(Qt::GlobalColor color)
 {
     QImage image(16, 16, QImage::Format_RGB32);
@@ -161,39 +168,17 @@ void TypedManagerTest::templatePatterns_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("whole text") << "a|ab"
-                                << "ab"
-                                << "abc";
-    QTest::newRow("final line feed") << "^\\d+$"
-                                     << "12"
-                                     << "12\n";
-    QTest::newRow("dot") << "a.b"
-                         << "a\nb"
-                         << "ab";
-    QTest::newRow("no minimum") << "\\d{,2}"
-                                << "12"
-                                << "123";
-    QTest::newRow("escaped brace") << "a\\{,2}"
-                                   << "a{,2}"
-                                   << "aa";
-    QTest::newRow("braces in a class") << "[]{,2}]+"
-                                       << "]{,2}"
-                                       << "0";
-    QTest::newRow("hexadecimal code") << "[\\x4e00-\\x9fa5]\\x00e9"
-                                      << "中é"
-                                      << "Né";
-    QTest::newRow("octal code") << "\\0101"
-                                << "A"
-                                << "\b1";
-    QTest::newRow("escaped backslash") << "\\\\x41"
-                                       << "\\x41"
-                                       << "A";
-    QTest::newRow("hyphen after a class") << "[\\w-.]+"
-                                          << "grüß-1.0"
-                                          << "a b";
-    QTest::newRow("hyphen before a class") << "[^.-\\d]"
-                                           << "/"
-                                           << "-";
+    textRow("whole text", {"a|ab", "ab", "abc"});
+    textRow("final line feed", {"^\\d+$", "12", "12\n"});
+    textRow("dot", {"a.b", "a\nb", "ab"});
+    textRow("no minimum", {"\\d{,2}", "12", "123"});
+    textRow("escaped brace", {"a\\{,2}", "a{,2}", "aa"});
+    textRow("braces in a class", {"[]{,2}]+", "]{,2}", "0"});
+    textRow("hexadecimal code", {"[\\x4e00-\\x9fa5]\\x00e9", "中é", "Né"});
+    textRow("octal code", {"\\0101", "A", "\b1"});
+    textRow("escaped backslash", {"\\\\x41", "\\x41", "A"});
+    textRow("hyphen after a class", {"[\\w-.]+", "grüß-1.0", "a b"});
+    textRow("hyphen before a class", {"[^.-\\d]", "/", "-"});
 }
 
 void TypedManagerTest::templatePatterns()
@@ -354,37 +339,13 @@ void TypedManagerTest::durationHistory_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<QString>("after");
     const QString ten = "1 2 3 4 5 6 7 8 9 10";
-    QTest::newRow("first") << "t"
-                           << "Full"
-                           << ""
-                           << "a"
-                           << "a";
-    QTest::newRow("full, new") << "t"
-                               << "Full" << ten << "11"
-                               << "2 3 4 5 6 7 8 9 10 11";
-    QTest::newRow("full, known") << "t"
-                                 << "Full" << ten << "5"
-                                 << "1 2 3 4 6 7 8 9 10 5";
-    QTest::newRow("empty entries stay") << "t"
-                                        << "Full"
-                                        << " a"
-                                        << "b"
-                                        << " a b";
-    QTest::newRow("zero") << "t"
-                          << "Full"
-                          << "a"
-                          << "00:00:00"
-                          << "a";
-    QTest::newRow("other list with Full") << "s"
-                                          << "Full"
-                                          << "a"
-                                          << "b"
-                                          << "a";
-    QTest::newRow("other list") << "s"
-                                << "Half"
-                                << "a"
-                                << "b"
-                                << "a b";
+    textRow("first", {"t", "Full", "", "a", "a"});
+    textRow("full, new", {"t", "Full", ten, "11", "2 3 4 5 6 7 8 9 10 11"});
+    textRow("full, known", {"t", "Full", ten, "5", "1 2 3 4 6 7 8 9 10 5"});
+    textRow("empty entries stay", {"t", "Full", " a", "b", " a b"});
+    textRow("zero", {"t", "Full", "a", "00:00:00", "a"});
+    textRow("other list with Full", {"s", "Full", "a", "b", "a"});
+    textRow("other list", {"s", "Half", "a", "b", "a b"});
 }
 
 void TypedManagerTest::durationHistory()

@@ -77,8 +77,9 @@ protected:
 
 private:
     using PartValue = std::pair<int, Number>;
+    static constexpr PartValue noPart{-1, 0};
 
-    void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, std::nullopt); }
+    void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, noPart); }
 
     void showValue(KaProperty *property) override
     {
@@ -107,7 +108,7 @@ private:
         // Before the write, so that the receivers of its signals read the value as a real one.
         if (m_partChange == PartChange::MakesValid)
             property->setValid(true);
-        if (m_newLimits.value(property) != PartValue(role, n))
+        if (m_newLimits.value(property, noPart) != PartValue(role, n))
             this->setValue(property, withPart(*this->find(property), role, n));
     }
 
@@ -116,5 +117,5 @@ private:
     /// The properties whose sub-properties have yet to get their new ranges. With each, the value to which
     /// the range being passed on forces a part for the moment: that is no edit, and must not reach the
     /// compound value.
-    QHash<const KaProperty *, std::optional<PartValue>> m_newLimits;
+    QHash<const KaProperty *, PartValue> m_newLimits;
 };

@@ -60,8 +60,7 @@ public Q_SLOTS:
     /// Selects the entry @p val, or with TemporaryEntry shows @p tempName and @p tempData.
     ///
     /// Refuses an index that names no entry; only a property without names takes any negative one. Also
-    /// refuses a
-    /// @p tempName that is the present text, unless it is empty and @p val names an entry.
+    /// refuses a @p tempName that is the present text, unless it is empty and @p val names an entry.
     void setValue(KaProperty *property, int val, const QString &tempName = QString(),
                   const QVariant &tempData = QVariant());
     /// Selects the entry that findName() gives, if any, and returns that result.

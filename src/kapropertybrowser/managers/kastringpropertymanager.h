@@ -23,8 +23,7 @@ public:
     QRegularExpression regExp(const KaProperty *property) const;
     QString inputMask(const KaProperty *property) const;
     /// Writes the bounds as they were set, at first 0 and 0. The region counts, and the result is true, only
-    /// when
-    /// @p top is greater than @p bottom.
+    /// when @p top is greater than @p bottom.
     bool intRegion(const KaProperty *property, int &bottom, int &top) const;
     /// As intRegion(), for floating-point numbers.
     bool doubleRegion(const KaProperty *property, double &bottom, double &top) const;

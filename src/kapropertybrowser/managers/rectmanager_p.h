@@ -12,8 +12,7 @@ struct RectRecord
 };
 
 /// A constrained QRect or QRectF with its four sub-properties. @p Record is a RectRecord or derives from one,
-/// and
-/// @p Manager has the signal `constraintChanged(KaProperty *, const Rect &)`.
+/// and @p Manager has the signal `constraintChanged(KaProperty *, const Rect &)`.
 template <class Manager, class Record, class SubManager>
 class RectManagerPrivate : public NumericCompoundPrivate<ValueManagerPrivate<Manager, Record>, SubManager>
 {

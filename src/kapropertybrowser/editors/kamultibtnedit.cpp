@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QUuid>
 
 namespace {
@@ -84,11 +85,14 @@ QString askForFile(QWidget *parent, QFileDialog::AcceptMode mode, const QString 
 }
 
 QPushButton *addButton(KaMultiBtnEdit *edit, const QString &name, const QString &toolTip,
-                       void (KaMultiBtnEdit::*slot)())
+                       QStyle::StandardPixmap icon, void (KaMultiBtnEdit::*slot)())
 {
     auto *button = new QPushButton(edit);
     button->setObjectName(name);
     button->setToolTip(toolTip);
+    // Without a skin the buttons would be blank; with one, an icon would cover the skin's image.
+    if (!button->style()->inherits("QStyleSheetStyle"))
+        button->setIcon(button->style()->standardIcon(icon));
     edit->layout()->addWidget(button);
     QObject::connect(button, &QPushButton::clicked, edit, slot);
     return button;
@@ -148,11 +152,12 @@ KaMultiBtnEdit::KaMultiBtnEdit(QWidget *parent)
     d->m_thumbnail->setFixedSize(thumbnailSize);
     layout->addWidget(d->m_thumbnail);
 
-    setFocusProxy(
-        addButton(this, QStringLiteral("addBtn"), tr("Browse..."), &KaMultiBtnEdit::on_addBtnClick));
-    d->m_saveBtn =
-        addButton(this, QStringLiteral("saveBtn"), tr("Save As..."), &KaMultiBtnEdit::on_saveBtnClick);
-    d->m_delBtn = addButton(this, QStringLiteral("delBtn"), tr("Delete"), &KaMultiBtnEdit::on_delBtnClick);
+    setFocusProxy(addButton(this, QStringLiteral("addBtn"), tr("Browse..."), QStyle::SP_DialogOpenButton,
+                            &KaMultiBtnEdit::on_addBtnClick));
+    d->m_saveBtn = addButton(this, QStringLiteral("saveBtn"), tr("Save As..."), QStyle::SP_DialogSaveButton,
+                             &KaMultiBtnEdit::on_saveBtnClick);
+    d->m_delBtn = addButton(this, QStringLiteral("delBtn"), tr("Delete"), QStyle::SP_TrashIcon,
+                            &KaMultiBtnEdit::on_delBtnClick);
     d->showCoverControls();
 }
 

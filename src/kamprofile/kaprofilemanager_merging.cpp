@@ -44,14 +44,15 @@ void intersect(QStringList &labels, QStringList &values, const QStringList &newL
 }
 
 /// Narrows @p common to the options of one more item. An item without options restricts nothing.
-void narrow(std::optional<Options> &common, QDomElement item)
+void narrow(std::optional<Options> &common, const QDomElement &item)
 {
-    ListAttribute::mirrorOptions(item);
-    if (!item.hasAttribute(Attr::Items))
+    const bool hasLabels = item.hasAttribute(Attr::Items);
+    const bool hasValues = item.hasAttribute(Attr::ItemData);
+    if (!hasLabels && !hasValues)
         return;
 
-    const QStringList labels = ListAttribute::read(item, Attr::Items);
-    const QStringList values = ListAttribute::read(item, Attr::ItemData);
+    const QStringList labels = ListAttribute::read(item, hasLabels ? Attr::Items : Attr::ItemData);
+    const QStringList values = hasValues ? ListAttribute::read(item, Attr::ItemData) : labels;
     if (common)
         intersect(common->labels, common->values, labels, values);
     else
@@ -305,8 +306,11 @@ bool KaProfileManager::mergeItemData(const QList<QDomDocument *> &docs, const QS
 {
     const QStringList path = groupTag.isEmpty() ? QStringList{tag} : QStringList{groupTag, tag};
     std::optional<Options> common;
-    for (const QDomDocument *doc : docs)
-        narrow(common, Dom::descend(doc->documentElement(), path));
+    for (const QDomDocument *doc : docs) {
+        QDomElement item = Dom::descend(doc->documentElement(), path);
+        ListAttribute::mirrorOptions(item);
+        narrow(common, item);
+    }
 
     items = common ? ListAttribute::join(common->labels, common->separator) : QStringLiteral("");
     itemData = common ? ListAttribute::join(common->values, common->separator) : QStringLiteral("");

@@ -14,8 +14,7 @@ namespace TestSupport {
 /// Shows @p window and waits until its widgets can take the focus.
 void showActive(QWidget *window);
 
-/// The editor of the first row of @p property; null if it has none. A tree's is opened by a click on the
-/// value.
+/// The editor of the first row of @p property; null if it has none. In a tree, a click opens it.
 QWidget *editorOf(KaAbstractPropertyBrowser *browser, KaProperty *property);
 
 template <class Editor>

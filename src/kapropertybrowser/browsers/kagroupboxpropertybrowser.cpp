@@ -135,8 +135,7 @@ void KaGroupBoxPropertyBrowserPrivate::updateItem(KaBrowserItem *item) const
         GridRows::setVisible(m_grid, widgets.valueLabel, visible && widgets.childCount == 0);
     }
 
-    // The editor comes last: it commits when it is hidden or disabled, and a receiver may then remove the
-    // item.
+    // The editor comes last: it commits when hidden or disabled, and a receiver may then remove the item.
     if (widgets.editor) {
         GridRows::setUnderlined(widgets.editor, false);
         GridRows::setVisible(m_grid, widgets.editor, visible);

@@ -7,8 +7,7 @@
 
 class KaGroupBoxPropertyBrowserPrivate;
 
-/// Shows properties one below the other in a grid, each followed by its sub-properties, with every editor
-/// open.
+/// Lists properties in a grid, each followed by its sub-properties, with every editor open.
 ///
 /// A property takes a block of rowSpan() grid rows: its label in the first, its editor in the last. With a
 /// span of 1 the two stand side by side. A property that has neither an editor nor sub-properties shows its
@@ -37,9 +36,8 @@ public:
     /// Replaces the contents of @p editors with the editors of the top-level properties, from top to bottom.
     void widgetChildren(QList<QWidget *> &editors) const;
 
-    /// The property whose editor last took the focus; null if that editor is gone. Editors here never close,
-    /// so
-    /// @p closeEditor has no effect.
+    /// The property whose editor last took the focus; null if that editor is gone.
+    /// Editors here never close, so @p closeEditor has no effect.
     KaProperty *getEditorFocusProperty(bool closeEditor) override;
     void resetEditorFocusProperty() override;
 

@@ -12,8 +12,7 @@ class KaTreePropertyBrowserPrivate;
 /// A click on a value opens its editor; so do Space, Return and Enter on the current row. The edge between
 /// the columns can be dragged in any row, and a double click fits the first column to its labels.
 ///
-/// An operation on an item that this browser does not show does nothing, or answers false or an invalid
-/// colour.
+/// For an item that this browser does not show, setters do nothing and getters give a default.
 class KAMPROFILE_EXPORT KaTreePropertyBrowser : public KaAbstractPropertyBrowser
 {
     Q_OBJECT

@@ -2,8 +2,7 @@
 
 #include <QCheckBox>
 
-/// A check box that can be drawn partially checked without leaving its real state, so that a click toggles
-/// that.
+/// A check box that can be drawn partially checked over its real state, which a click still toggles.
 class CustomizedCheckBox : public QCheckBox
 {
     Q_OBJECT

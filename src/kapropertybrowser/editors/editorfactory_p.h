@@ -84,8 +84,7 @@ public:
     /// Undoes every follow() and followValue() of @p manager.
     void unfollow(Manager *manager) { manager->disconnect(&m_follower); }
 
-    /// Calls @p write whenever @p editor emits @p signal, as long as the factory serves the editor's
-    /// property.
+    /// Calls @p write whenever @p editor emits @p signal, as long as the factory serves its property.
     template <class Signal, class Write>
     void onEdit(Editor *editor, Signal signal, Write write)
     {
@@ -110,7 +109,6 @@ public:
 
 private:
     const KaAbstractEditorFactory<Manager> *const m_factory;
-    // The receiver of what unfollow() disconnects. The book itself goes on listening for destroyed
-    // properties.
+    // The receiver of what unfollow() disconnects. The book itself must still hear of deleted properties.
     QObject m_follower;
 };

@@ -10,8 +10,7 @@ class KaCheckBoxFactoryPrivate;
 
 /// Edits three-state booleans with a KaBoolEdit.
 ///
-/// A click writes checked or unchecked, never the middle state. The property becomes valid when its value
-/// changes.
+/// A click writes checked or unchecked, never the middle state. A changed value makes the property valid.
 class KAMPROFILE_EXPORT KaCheckBoxFactory : public KaAbstractEditorFactory<KaBoolPropertyManager>
 {
     Q_OBJECT

@@ -27,8 +27,7 @@ public:
     /// The path of the cover, or "NULL" for none.
     QString getCoverUrl() const;
     /// Takes the image @p url as the cover: a JPEG file where it lies, any other as a JPEG copy in the
-    /// temporary folder, which is never deleted. The previous cover stays if the image cannot be read or
-    /// converted.
+    /// temporary folder, which is never deleted. On failure the previous cover stays.
     void setCoverUrl(const QString &url);
     /// Makes getCoverUrl() answer "NULL", without changing what is shown.
     void setNULLUrl();

@@ -10,8 +10,7 @@ class KaSpinBoxFactoryPrivate;
 
 /// Edits integers with a QSpinBox that follows the property's range and step.
 ///
-/// A step is written at once, a typed number when the typing ends. The property is valid after any such
-/// write.
+/// A step is written at once, a typed number when the typing ends. Either makes the property valid.
 class KAMPROFILE_EXPORT KaSpinBoxFactory : public KaAbstractEditorFactory<KaIntPropertyManager>
 {
     Q_OBJECT

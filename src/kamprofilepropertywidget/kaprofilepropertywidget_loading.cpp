@@ -4,11 +4,13 @@
 #include "scopedmute_p.h"
 #include "treewatch_p.h"
 
+#include <kamprofile/kammultivalue.h>
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kamprofileutils.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/kaabstractpropertybrowser.h>
+#include <kapropertybrowser/kaproperty.h>
 
 #include <QDir>
 #include <QSignalBlocker>
@@ -48,6 +50,20 @@ void addStreamQualities(QDomElement simple, int count)
     standard.setAttribute(Attr::Visible, QStringLiteral("false"));
     for (int stream = count - 1; stream >= 0; --stream)
         simple.insertAfter(copyForStream(standard, stream), standard);
+}
+
+// Profiles may give one preset name to different codecs, such as a GPU's. Their common list then lacks that
+// entry and refuses the value, and whichever entry it goes on showing would be collected into all the
+// records.
+void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged)
+{
+    const QString codec = merged.values.value(ItemId::VideoCodec).toString();
+    ProfileTree::walk(root, [&codec](KaProperty *item) {
+        if (item->propertyName() == ItemId::VideoCodec && !codec.isEmpty() && item->valueText() != codec
+            && KaProfilePropertyManager::propertyValue(item).toString() != codec) {
+            KaProfilePropertyManager::setPropertyValue(item, multiValueMarker());
+        }
+    });
 }
 
 } // namespace
@@ -101,6 +117,8 @@ void KaProfilePropertyWidgetPrivate::showRecords(const QList<KamProfileData *> &
     manager->rebuildForChoices(root, merged);
     q->refreshQualityItem(QString(), records);
     KaProfilePropertyManager::setProfileData(root, merged);
+    if (records.size() > 1)
+        markUnlistedVideoCodec(root, merged);
 }
 
 bool KaProfilePropertyWidget::setProfileTemplate(QDomDocument *doc)

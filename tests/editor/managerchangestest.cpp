@@ -4,6 +4,7 @@
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
 
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QTemporaryDir>
@@ -193,7 +194,7 @@ void ManagerChangesTest::codecChangeMergesItsSection()
     QFETCH(QStringList, stems);
     QList<KamProfileData> records;
     for (const QString &stem : stems)
-        records.append(ManagerFixture::sample(stem));
+        records.append(TestSupport::sampleRecord(stem));
     ManagerFixture f;
     f.show(records);
     const QList<KaProperty *> before = f.item("/videostream")->subProperties();
@@ -215,7 +216,7 @@ void ManagerChangesTest::codecChangeMergesItsSection()
 void ManagerChangesTest::tvSystemChangeLoadsItsPreset()
 {
     ManagerFixture f;
-    f.show({ManagerFixture::sample("dv")});
+    f.show({TestSupport::sampleRecord("dv")});
 
     f.pick("/videostream>/tv_system", "NTSC");
     QCOMPARE(f.takeSignals().filter("rebuilt"), QStringList{"rebuilt /videostream"});
@@ -226,7 +227,7 @@ void ManagerChangesTest::tvSystemChangeLoadsItsPreset()
 void ManagerChangesTest::extraStreamIsRebuiltAlone()
 {
     ManagerFixture f;
-    f.show({ManagerFixture::sample("mp4", 2)});
+    f.show({TestSupport::sampleRecord("mp4", 2)});
 
     f.pick("/audiostream_1>/acodec_1", "MP3");
     QCOMPARE(f.ids("/audiostream_1").filter("_1"), f.ids("/audiostream_1"));
@@ -240,7 +241,7 @@ void ManagerChangesTest::groupListReplacesItsItemsAndRecallsTheBitrate()
 {
     const GroupListProfile profile;
     ManagerFixture f;
-    f.show({ManagerFixture::sample("list")});
+    f.show({TestSupport::sampleRecord("list")});
     f.pick("/mode", "Fast");
     f.write("/mode>b", "150");
     f.write("/mode>speed", "8");
@@ -264,7 +265,7 @@ void ManagerChangesTest::groupListRebuildDoesNotRestart()
 {
     const GroupListProfile profile;
     ManagerFixture f;
-    f.show({ManagerFixture::sample("list")});
+    f.show({TestSupport::sampleRecord("list")});
     int rebuilds = 0;
     connect(&f.manager, &Manager::groupChanged, this, [&] {
         if (++rebuilds < 10)
@@ -308,7 +309,7 @@ void ManagerChangesTest::recordIsShownWithItsOwnChoices()
     QFETCH(QString, list);
     QFETCH(QString, choice);
 
-    KamProfileData record = ManagerFixture::sample(stem, extraStreams);
+    KamProfileData record = TestSupport::sampleRecord(stem, extraStreams);
     ManagerFixture edited;
     edited.show({record});
     edited.pick(section + '>' + list, choice);
@@ -334,14 +335,14 @@ void ManagerChangesTest::defaultChoicesNeedNoRebuild()
 {
     ManagerFixture f;
     for (const char *stem : {"mp4", "avi", "dv", "png", "mp3"}) {
-        KamProfileData record = ManagerFixture::sample(stem);
+        KamProfileData record = TestSupport::sampleRecord(stem);
         f.show({record});
         Manager::getProfileData(f.root, record, false);
         f.show({record});
         QCOMPARE(f.takeSignals(), QStringList());
     }
 
-    KamProfileData undecided = ManagerFixture::sample("mp4");
+    KamProfileData undecided = TestSupport::sampleRecord("mp4");
     undecided.values.insert({{"/vcodec", multiValueMarker()}, {"/acodec", "unknown"}});
     f.show({undecided});
     QCOMPARE(f.takeSignals(), QStringList());
@@ -355,13 +356,13 @@ void ManagerChangesTest::changesLeaveNoPropertiesBehind()
         f.pick(videoCodec, "H.265/HEVC");
         return propertyCount(f.manager);
     };
-    f.show({ManagerFixture::sample("mp4")});
+    f.show({TestSupport::sampleRecord("mp4")});
     const qsizetype count = changeCodecs();
     QCOMPARE(changeCodecs(), count);
 
-    f.show({ManagerFixture::sample("png")});
+    f.show({TestSupport::sampleRecord("png")});
     f.pick("/picturestream", "PNG-8");
-    f.show({ManagerFixture::sample("mp4")});
+    f.show({TestSupport::sampleRecord("mp4")});
     QCOMPARE(changeCodecs(), count);
 }
 
@@ -381,7 +382,7 @@ void ManagerChangesTest::receiverMayReplaceTheTree_data()
         [](ManagerFixture &f) { f.pick("/audiostream>/acodec", f.names("/audiostream>/acodec").last()); });
     row("group list", "png", [](ManagerFixture &f) { f.pick("/picturestream", "PNG-8"); });
     row("record", "mp3",
-        [](ManagerFixture &f) { Manager::setProfileData(f.root, ManagerFixture::sample("flac")); });
+        [](ManagerFixture &f) { Manager::setProfileData(f.root, TestSupport::sampleRecord("flac")); });
     row("by id", "png", [](ManagerFixture &f) { Manager::setIdEnable(f.root, "", false); });
     row("calculator", "dv", [](ManagerFixture &f) { Manager::refreshBitCalc(f.root, true); });
     row("custom quality", "mp3",
@@ -392,8 +393,8 @@ void ManagerChangesTest::receiverMayReplaceTheTree()
 {
     QFETCH(QString, stem);
     QFETCH(std::function<void(ManagerFixture &)>, action);
-    const KamProfileData first = ManagerFixture::sample(stem);
-    const KamProfileData second = ManagerFixture::sample("aac");
+    const KamProfileData first = TestSupport::sampleRecord(stem);
+    const KamProfileData second = TestSupport::sampleRecord("aac");
     ManagerFixture untouched;
     untouched.show({second});
 
@@ -423,7 +424,7 @@ void ManagerChangesTest::receiverMayReplaceTheTree()
         QCOMPARE(f.collect().values, untouched.collect().values);
 
         // No guard of the abandoned rebuild is left standing.
-        f.show({ManagerFixture::sample("wav")});
+        f.show({TestSupport::sampleRecord("wav")});
         f.takeSignals();
         f.pick("/audiostream>/acodec", f.names("/audiostream>/acodec").last());
         QVERIFY(f.takeSignals().contains("rebuilt /audiostream"));

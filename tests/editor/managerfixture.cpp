@@ -55,19 +55,6 @@ void ManagerFixture::show(QList<KamProfileData> records)
     Manager::setProfileData(root, records.first());
 }
 
-KamProfileData ManagerFixture::sample(const QString &stem, int extraStreams)
-{
-    KaProfileManager *store = KaProfileManager::instance();
-    if (store->templates().isEmpty())
-        store->loadTemplates(TestSupport::sourcePath("examples/host/profiles"));
-
-    KamProfileData record;
-    record.url = store->templateUrl(stem);
-    record.fileType = "video";
-    store->getPresetData(record, extraStreams);
-    return record;
-}
-
 void ManagerFixture::replaceTree(const QDomDocument &newDocument)
 {
     const ScopedMute mute(&manager);

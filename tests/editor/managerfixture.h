@@ -17,8 +17,6 @@ public:
     void build(const QString &items);
     /// Replaces it by that of @p records, and shows the first one's values.
     void show(QList<KamProfileData> records);
-    /// The record of one of the example host's profiles.
-    static KamProfileData sample(const QString &stem, int extraStreams = 0);
 
     /// The property at @p path, ids joined with ">"; null when there is none.
     KaProperty *find(const QString &path) const;

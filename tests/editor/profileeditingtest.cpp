@@ -8,6 +8,7 @@
 #include <kamprofilepropertywidget/kaprofilepropertymanager.h>
 #include <kapropertybrowser/kaproperty.h>
 #include <support/editing.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QComboBox>
@@ -87,6 +88,7 @@ private Q_SLOTS:
 
     void differingValuesAreCollectedOnlyOnceSet();
     void differingFileNamesAreNotCollected();
+    void differingCodecsOfOneNameAreNotCollected();
 
     void qualityAndBitrateFollowEachOther();
     void qualityOfSeveralRecords();
@@ -323,6 +325,16 @@ void ProfileEditingTest::differingFileNamesAreNotCollected()
     QCOMPARE(widget.text("simple:/filename"), Multi);
     QVERIFY(!widget.collected().values.contains("/filename"));
     QCOMPARE(changes.count(), 0);
+}
+
+void ProfileEditingTest::differingCodecsOfOneNameAreNotCollected()
+{
+    SampleEditor widget({sampleRecord("mp4"), sampleRecord("mp4_hd.cuda")});
+    QCOMPARE(widget.text("videostream:/vcodec"), Multi);
+    QVERIFY(!widget.collected().values.contains("/vcodec"));
+
+    widget.load({sampleRecord("mp4"), sampleRecord("mp4_hd")});
+    QCOMPARE(widget.collectedText("/vcodec"), "libx264");
 }
 
 void ProfileEditingTest::qualityAndBitrateFollowEachOther()

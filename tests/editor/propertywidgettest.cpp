@@ -9,6 +9,7 @@
 #include <kapropertybrowser/browsers/katreepropertybrowser.h>
 #include <kapropertybrowser/kaproperty.h>
 #include <support/editing.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QComboBox>
@@ -378,8 +379,9 @@ void PropertyWidgetTest::windowAndWidgetShowOneTree()
 
     auto *start = qobject_cast<QTimeEdit *>(editorIn(window, widget.item("ss")));
     QVERIFY(start);
-    enterInto(start, "000130");
-    QCOMPARE(widget.collectedText("ss"), "00:01:30");
+    QTest::keyClick(start, Qt::Key_Up);
+    QTest::keyClick(start, Qt::Key_Return);
+    QCOMPARE(widget.collectedText("ss"), "01:00:00");
     QCOMPARE(innerChanges.count(), 0);
 }
 

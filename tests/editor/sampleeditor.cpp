@@ -1,8 +1,6 @@
 #include "sampleeditor.h"
 
-#include <kafc/kapref.h>
 #include <kamprofile/kamprofileutils.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/variantutils_p.h>
 #include <kamprofilepropertywidget/kaprofilepropertymanager.h>
 #include <kapropertybrowser/kaabstractpropertybrowser.h>
@@ -10,39 +8,7 @@
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 #include <support/editing.h>
 
-#include <QDir>
 #include <QPushButton>
-
-namespace {
-
-QString profilesDir()
-{
-    return KaPref::appDir() + "/profiles";
-}
-
-} // namespace
-
-void loadSampleProfiles()
-{
-    KaProfileManager::instance()->setLang("en_US");
-    KaProfileManager::instance()->loadTemplates(QDir::toNativeSeparators(profilesDir()));
-}
-
-KamProfileData sampleRecord(const QString &stem, int streams, const QString &fileType)
-{
-    KamProfileData record;
-    record.url = QDir::toNativeSeparators(profilesDir() + '/' + stem + ".format.xml");
-    record.fileType = fileType;
-    KaProfileManager::instance()->getPresetData(record, streams);
-    return record;
-}
-
-KamProfileData sampleRecordWith(const QString &stem, const QVariantMap &changes)
-{
-    KamProfileData record = sampleRecord(stem);
-    record.values.insert(changes);
-    return record;
-}
 
 KaAbstractPropertyBrowser *browserOf(const KaProfilePropertyWidget &widget)
 {

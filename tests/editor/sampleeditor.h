@@ -8,14 +8,6 @@
 class KaAbstractPropertyBrowser;
 class QMenu;
 
-/// Loads the example host's profiles into the store, in English.
-void loadSampleProfiles();
-
-/// The record of the sample profile @p stem, with @p streams extra audio streams.
-KamProfileData sampleRecord(const QString &stem, int streams = 0, const QString &fileType = "video");
-/// The same with some of its values changed.
-KamProfileData sampleRecordWith(const QString &stem, const QVariantMap &changes);
-
 KaAbstractPropertyBrowser *browserOf(const KaProfilePropertyWidget &widget);
 QMenu *groupMenuOf(const KaProfilePropertyWidget &widget);
 /// The ids of the browser's top-level rows, hidden ones left out.

@@ -104,7 +104,8 @@ QList<QDomDocument> parsePlainly(const ProfileFolder &folder)
     QList<QDomDocument> docs;
     for (const QFileInfo &entry : QDir(folder.profilesDir()).entryInfoList(QDir::Files, QDir::NoSort)) {
         QFile file(entry.filePath());
-        docs.emplace_back().setContent(&file);
+        if (!file.open(QIODevice::ReadOnly) || !docs.emplace_back().setContent(&file))
+            qFatal("Cannot parse %s", qPrintable(file.fileName()));
     }
     return docs;
 }
@@ -233,9 +234,11 @@ private:
     QByteArrayList m_missed;
 };
 
-void dropOffscreenNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+/// One comes from running off screen, the other from the property widget's placeholder sheet.
+void dropKnownNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.startsWith("This plugin does not support"))
+    if (!message.startsWith("This plugin does not support")
+        && !message.startsWith("Could not parse stylesheet of object KaProfilePropertyWidget("))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
@@ -244,7 +247,7 @@ void dropOffscreenNotices(QtMsgType type, const QMessageLogContext &context, con
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropOffscreenNotices);
+    qInstallMessageHandler(dropKnownNotices);
     QApplication application(argc, argv);
 
     const ProfileFolder small(500);

@@ -20,7 +20,8 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && static_cast<QWidget *>(watched)->window() == m_window)
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window)
             seen = true;
         return false;
     }

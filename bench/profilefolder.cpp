@@ -21,7 +21,7 @@ void copyProfile(const QString &from, const QString &to, int number)
     QFile source(from);
     QFile target(to);
     QDomDocument doc;
-    if (!doc.setContent(&source) || !target.open(QIODevice::WriteOnly))
+    if (!source.open(QIODevice::ReadOnly) || !doc.setContent(&source) || !target.open(QIODevice::WriteOnly))
         qFatal("Cannot copy %s", qPrintable(from));
 
     QDomElement root = doc.documentElement();

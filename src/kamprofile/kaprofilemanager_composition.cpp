@@ -260,7 +260,8 @@ void KaProfileManager::replacePreset(QDomElement &element, const QString &name) 
         choice.codecs.append(bodyOf(preset).firstChildElement(Tag::Codec).text());
     }
 
-    QDomElement codecList = codecListOf(element);
+    // Taken out first: a node that outlives its parent goes on pointing to its freed siblings.
+    QDomElement codecList = element.removeChild(codecListOf(element)).toElement();
     const QDomElement preset = presets.value(choice.names.indexOf(choice.chosen));
     if (const QDomElement body = bodyOf(preset); !body.isNull())
         element = rebuildSection(element, body, preset);

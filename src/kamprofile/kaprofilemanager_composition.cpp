@@ -129,8 +129,7 @@ QDomNode counterpartIn(const QDomDocument &doc, const QDomNode &node)
     if (!node.isElement())
         return {};
 
-    // The extra streams share their tags with the standard one, and come to stand before it while it is
-    // moved.
+    // The extra streams share their tags with the standard one, and stand before it once it has been moved.
     const QString tag = node.nodeName();
     QDomElement child = counterpartIn(doc, node.parentNode()).firstChildElement(tag);
     while (isExtraStream(child) || isExtraQuality(child))

@@ -17,7 +17,7 @@ public:
     /// Chooses what the window gets back from the last time that a window of its class was shown.
     void enableRestoreFrameGeometry(bool position, bool size, bool maximized);
 
-    /// Whether the user may resize the window, which is the default. Takes effect when it is next shown.
+    /// Whether the user may resize the window, which is the default. Set it before the window is first shown.
     void setSizingEnabled(bool enabled);
 
     /// The object that takes the frame's style properties. The system draws our frames, so it is the window.

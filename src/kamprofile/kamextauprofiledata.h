@@ -64,8 +64,8 @@ public:
 
     /// The stream's own map. The reference stays good until the stream is removed or this record assigned.
     QMap<QString, QVariant> &getExtAuDataMap(int index);
-    /// For "/audiostream", the file name of the stream's URL. Enters any other unknown @p id with an invalid
-    /// value.
+    /// For "/audiostream", the file name of the stream's URL.
+    /// Enters any other unknown @p id with an invalid value.
     QVariant getExtAuValue(const QString &id, int index);
     /// A non-empty value for "/audiostream" also becomes the stream's URL.
     void setExtAuValue(const QString &id, const QString &value, int index);

@@ -43,8 +43,7 @@ class KAMPROFILE_EXPORT KaProfileManager : public QObject
 public:
     /// The store. It lives until the process exits, so it never becomes a child of @p parent.
     ///
-    /// If the first call sets @p reducedTemplates, composed documents have no split, file name, start time or
-    /// duration.
+    /// If the first call sets @p reducedTemplates, composed documents have no split, file name or time range.
     static KaProfileManager *instance(QObject *parent = nullptr, bool reducedTemplates = false);
     ~KaProfileManager() override;
 
@@ -211,8 +210,8 @@ public:
     /// for the default) in place. applyTemplates() completes it.
     QDomDocument genDocumentTemplate(const QString &url, const QStringList &presets,
                                      const QString &fileType) const;
-    /// Rebuilds a group-list element for the preset @p name, or for its default. @p element follows the
-    /// rebuild.
+    /// Rebuilds a group-list element for the preset @p name, or for its default.
+    /// Afterwards @p element is the rebuilt one.
     void replacePreset(QDomElement &element, const QString &name) const;
 
     /// Orders, completes and translates @p doc by the shared templates that its root names. It adds and
@@ -223,8 +222,8 @@ public:
     /// The same for the counterparts of one element of a template and of the items in it.
     void applyTemplates(QDomDocument &doc, const QDomElement &definition,
                         const QList<QDomDocument *> &templates) const;
-    /// The element of @p doc that is reached by the same tags as @p element. Extra audio streams are passed
-    /// over.
+    /// The element of @p doc that is reached by the same tags as @p element.
+    /// Extra audio streams are passed over.
     QDomElement findElementByTagPath(const QDomElement &element, const QDomDocument &doc) const;
     /// Completes and translates one element from the first of @p templates that defines it.
     void translateElement(QDomElement &element, const QList<QDomDocument *> &templates) const;
@@ -264,13 +263,13 @@ public:
     /// is common.
     QDomDocument mergeGroupList(const QStringList &urls, const QString &tag, const QString &name) const;
 
-    /// A section for @p target, not yet inserted, with the children that the section @p tag has in all @p
-    /// docs; null when there are none. It takes the quality items out of the first document.
+    /// A section for @p target, not yet inserted, with the children that the section @p tag has in all
+    /// @p docs; null when there are none. It takes the quality items out of the first document.
     QDomElement mergeElements(const QList<QDomDocument *> &docs, QDomDocument &target,
                               const QString &tag) const;
     /// The options that the element @p tag (in the section @p groupTag, if given) has in all @p docs where it
-    /// has any. False when it has none anywhere. An element with only one of the two lists is given the
-    /// other.
+    /// has any. False when it has none anywhere.
+    /// An element with only one of the two lists is given the other.
     bool mergeItemData(const QList<QDomDocument *> &docs, const QString &groupTag, const QString &tag,
                        QString &items, QString &itemData) const;
     /// Keeps the options that the new lists have too, ignoring case. Empty lists take the new ones whole.
@@ -284,8 +283,8 @@ public:
 
     /// Fills in the values and quality lists of the record's profile, for its file type.
     void getPresetData(KamProfileData &data, int streamCount = 0) const;
-    /// The same from a completed document. A custom profile takes its saved values instead, and no extra
-    /// streams.
+    /// The same from a completed document.
+    /// A custom profile takes its saved values instead, and no extra streams.
     void getPresetData(KamProfileData &data, const QDomDocument &doc, int streamCount = 0) const;
     /// Copies in the values that a custom profile was saved with.
     void getCustomPresetData(KamProfileData &data) const;
@@ -321,8 +320,8 @@ public:
     /// The path of the lowest-numbered custom profile file that does not exist. It is not reserved.
     static QString getAvailableCustomProfileName();
 
-    /// Writes the record's values into its profile's file, which must be a custom one. False when nothing was
-    /// saved.
+    /// Writes the record's values into its profile's file, which must be a custom one.
+    /// False when nothing was saved.
     bool saveCustomProfile(const KamProfileData &data);
     /// Makes a custom profile from the record's profile and values. Returns its URL, or an empty one after a
     /// failure, which leaves the profiles as they were.
@@ -334,8 +333,8 @@ public:
     /// Gives a custom profile a new name and, with it, a new URL. The result and @p replacedUrl are as for
     /// saveasCustomProfile().
     QString renameCustomProfile(const QString &url, const QString &name, const QString &replacedUrl = {});
-    /// Deletes a loaded profile's file, and then forgets the profile. False when it is not loaded or the file
-    /// stays.
+    /// Deletes a loaded profile's file, and then forgets the profile.
+    /// False when it is not loaded or the file stays.
     bool deleteCustomProfile(const QString &url);
     /// @}
 

@@ -129,8 +129,7 @@ QDomNode counterpartIn(const QDomDocument &doc, const QDomNode &node)
     if (!node.isElement())
         return {};
 
-    // The extra streams share their tags with the standard one, and come to stand before it while it is
-    // moved.
+    // The extra streams share their tags with the standard one, and stand before it once it has been moved.
     const QString tag = node.nodeName();
     QDomElement child = counterpartIn(doc, node.parentNode()).firstChildElement(tag);
     while (isExtraStream(child) || isExtraQuality(child))
@@ -260,7 +259,8 @@ void KaProfileManager::replacePreset(QDomElement &element, const QString &name) 
         choice.codecs.append(bodyOf(preset).firstChildElement(Tag::Codec).text());
     }
 
-    QDomElement codecList = codecListOf(element);
+    // Taken out first: a node that outlives its parent goes on pointing to its freed siblings.
+    QDomElement codecList = element.removeChild(codecListOf(element)).toElement();
     const QDomElement preset = presets.value(choice.names.indexOf(choice.chosen));
     if (const QDomElement body = bodyOf(preset); !body.isNull())
         element = rebuildSection(element, body, preset);

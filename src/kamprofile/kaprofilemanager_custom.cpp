@@ -1,7 +1,6 @@
 // Finding, writing and deleting the user's own profiles.
 //
-// The writers start from the file, not from the loaded document, whose references name this installation's
-// folder.
+// The writers start from the file: the loaded document's references name this installation's folder.
 
 #include "kaprofilemanager_p.h"
 

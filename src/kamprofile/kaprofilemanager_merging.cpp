@@ -60,8 +60,7 @@ void narrow(std::optional<Options> &common, const QDomElement &item)
     common->separator = item.attribute(Attr::ListSep);
 }
 
-/// Narrows @p common to the shared templates that one more profile names too, as far as they agree from the
-/// start.
+/// Cuts @p common off where the shared templates of one more profile begin to differ from it.
 void narrow(QStringList &common, const QStringList &names)
 {
     common.erase(std::mismatch(common.cbegin(), common.cend(), names.cbegin(), names.cend()).first,

@@ -16,6 +16,13 @@ bool isLegal(char16_t unit)
     return unit < 0xfffe && !QChar::isSurrogate(unit);
 }
 
+QDomDocument parseContent(const QByteArray &content)
+{
+    constexpr bool NamespaceProcessing = true;
+    QDomDocument doc;
+    return doc.setContent(content, NamespaceProcessing) ? doc : QDomDocument();
+}
+
 } // namespace
 
 QByteArray read(const QString &path)
@@ -27,9 +34,7 @@ QByteArray read(const QString &path)
 
 QDomDocument parse(const QString &path)
 {
-    constexpr bool NamespaceProcessing = true;
-    QDomDocument doc;
-    return doc.setContent(read(path), NamespaceProcessing) ? doc : QDomDocument();
+    return parseContent(read(path));
 }
 
 QString legalText(const QString &text)
@@ -46,9 +51,12 @@ QString legalText(const QString &text)
 
 bool write(const QString &path, const QByteArray &content)
 {
+    // QDom can write what it cannot read back, such as an entity without its document type.
+    if (parseContent(content).isNull())
+        return false;
+
     QSaveFile file(path);
-    // commit() does not notice that its own flush has failed, and would install a cut-off file on a full
-    // disk.
+    // commit() overlooks a failure of its own flush, and would install a cut-off file on a full disk.
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush()
            && file.commit();
 }

@@ -13,7 +13,7 @@ QDomDocument parse(const QString &path);
 /// Drops the characters that XML forbids. QDom writes them as they are, and the file would never parse again.
 QString legalText(const QString &text);
 
-/// Creates or replaces the file.
+/// Creates or replaces the file. Refuses @p content that is not well-formed.
 [[nodiscard]] bool write(const QString &path, const QByteArray &content);
 /// Moves a file over another in the same folder.
 [[nodiscard]] bool move(const QString &from, const QString &to);

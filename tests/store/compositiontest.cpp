@@ -114,6 +114,8 @@ private Q_SLOTS:
         QTEST(outline(element).replace(folder.path(), "DIR"), "expected");
         QVERIFY(elementAt(doc, "a").nextSibling() == element);
         QCOMPARE(element.nextSibling().nodeName(), "z");
+        // The codec list must not bring along a link into the section that it came from.
+        QVERIFY(element.firstChild().previousSibling().isNull());
     }
 
     void translateElement_data()

@@ -196,6 +196,18 @@ private Q_SLOTS:
         QCOMPARE(loadedProfiles(), "1:Mine 2:Old");
     }
 
+    void contentThatWouldNotLoadAgainIsNotWritten()
+    {
+        // The entity is left to a document type that the written file would no longer name.
+        arrange("Mine Old");
+        writeFile(customUrl(1), "<!DOCTYPE format SYSTEM 'f.dtd'><format><desc>&maker;</desc></format>");
+        const auto before = filesOnDisk();
+        QCOMPARE(takeOverName(), "");
+        QVERIFY(!store().saveCustomProfile(recordOf(customUrl(1))));
+        QCOMPARE(filesOnDisk(), before);
+        QVERIFY(store().templates().contains(customUrl(1)));
+    }
+
     void fullDiskCostsNoFile()
     {
         arrange("Mine Old");

@@ -20,8 +20,8 @@ private:
     rlimit m_limit = {};
 };
 
-/// While this lives, a function is asked before any file is removed or renamed. If it says no, the call
-/// fails.
+/// While this lives, a function is asked before any file is removed or renamed.
+/// If it says no, the call fails.
 class FileChangeGate
 {
 public:

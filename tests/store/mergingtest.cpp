@@ -94,6 +94,15 @@ private Q_SLOTS:
         QCOMPARE(items + values, "");
     }
 
+    void runningListsStartWholeAndStayPaired()
+    {
+        QStringList items;
+        QStringList values;
+        store().mergeItemItemData(items, values, {"x", "y", "z"}, {"1", "2", "3"});
+        store().mergeItemItemData(items, values, {"Y", "Z"}, {"1", "3"});
+        QCOMPARE(items + values, QStringList({"z", "3"}));
+    }
+
     void severalProfilesKeepWhatTheyShare()
     {
         const TemplateFolder folder(Files, FolderName);

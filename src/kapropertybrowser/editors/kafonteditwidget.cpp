@@ -9,6 +9,14 @@
 
 namespace {
 
+/// Left to itself, the dialog does not recognise a regular face with a name such as "Book", and selects the
+/// family's first, which may be slanted or bold.
+QFont withStyleName(QFont font)
+{
+    font.setStyleName(QFontInfo(font).styleName());
+    return font;
+}
+
 /// The dialog sets every attribute, but those that the user left alone are to go on being inherited.
 QFont withChangesOf(const QFont &chosen, QFont font)
 {
@@ -68,7 +76,7 @@ bool KaFontEditWidget::eventFilter(QObject *watched, QEvent *event)
 
 void KaFontEditWidget::buttonClicked()
 {
-    auto *dialog = new QFontDialog(d->m_font, this);
+    auto *dialog = new QFontDialog(withStyleName(d->m_font), this);
     dialog->setWindowTitle(QStringLiteral("Select Font"));
 
     const std::optional<QFont> chosen = DialogButtonRow::ask(dialog, &QFontDialog::selectedFont);

@@ -268,6 +268,19 @@ private Q_SLOTS:
         QCOMPARE(part(p, "Country")->valueText(), QLocale::territoryToString(given.territory()));
     }
 
+    void everyLocaleOfQtCanBeShown()
+    {
+        KaLocalePropertyManager manager;
+        KaProperty *p = manager.addProperty();
+        for (const QLocale &locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            manager.setValue(p, locale);
+            QCOMPARE(manager.value(p), locale);
+            QCOMPARE(part(p, "Language")->valueText(), QLocale::languageToString(locale.language()));
+            QCOMPARE(part(p, "Country")->valueText(), QLocale::territoryToString(locale.territory()));
+        }
+    }
+
     void newLanguageKeepsTheCountryIfItCan()
     {
         KaLocalePropertyManager manager;

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QBrush>
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
 
-class QBrush;
-class QColor;
 class QFont;
 
 /// How managers and editors show colours and fonts: as a short text and a 16 x 16 picture.

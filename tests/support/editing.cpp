@@ -2,6 +2,7 @@
 
 #include "testsupport.h"
 
+#include <kapropertybrowser/browsers/kabuttonpropertybrowser.h>
 #include <kapropertybrowser/browsers/kagroupboxpropertybrowser.h>
 #include <kapropertybrowser/browsers/katreepropertybrowser.h>
 #include <kapropertybrowser/kabrowseritem.h>
@@ -13,6 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeView>
 
 namespace {
@@ -34,11 +36,37 @@ QWidget *editorInGrid(KaGroupBoxPropertyBrowser *browser, KaBrowserItem *item)
     return cell && !qobject_cast<QLabel *>(cell->widget()) ? cell->widget() : nullptr;
 }
 
+QList<KaBrowserItem *> siblingsOf(const KaBrowserItem *item)
+{
+    return item->parent() ? item->parent()->children() : item->browser()->topLevelItems();
+}
+
+/// The widget in a cell of the rows of @p item, after a click on each collapsed group above it.
+QWidget *cellInButtonBrowser(KaButtonPropertyBrowser *browser, KaBrowserItem *item, int row, int column)
+{
+    QWidget *panel = browser;
+    if (KaBrowserItem *parent = item->parent()) {
+        if (!browser->isExpanded(parent))
+            QTest::mouseClick(cellInButtonBrowser(browser, parent, 0, 0), Qt::LeftButton);
+        panel = cellInButtonBrowser(browser, parent, 1, 0);
+    }
+    const QList<KaBrowserItem *> siblings = siblingsOf(item);
+    for (KaBrowserItem *above : siblings.first(siblings.indexOf(item)))
+        row += browser->isExpanded(above) ? 2 : 1;
+    QLayoutItem *cell = static_cast<QGridLayout *>(panel->layout())->itemAtPosition(row, column);
+    return cell ? cell->widget() : nullptr;
+}
+
+QWidget *editorInButtonBrowser(KaButtonPropertyBrowser *browser, KaBrowserItem *item)
+{
+    QWidget *widget = cellInButtonBrowser(browser, item, 0, 1);
+    return qobject_cast<QLabel *>(widget) || qobject_cast<QToolButton *>(widget) ? nullptr : widget;
+}
+
 QModelIndex indexOf(const QTreeView *view, KaBrowserItem *item)
 {
     KaBrowserItem *parent = item->parent();
-    const QList<KaBrowserItem *> siblings = parent ? parent->children() : item->browser()->topLevelItems();
-    return view->model()->index(int(siblings.indexOf(item)), 0,
+    return view->model()->index(int(siblingsOf(item).indexOf(item)), 0,
                                 parent ? indexOf(view, parent) : QModelIndex());
 }
 
@@ -88,6 +116,8 @@ QWidget *editorOf(KaAbstractPropertyBrowser *browser, KaProperty *property)
         return editorInTree(tree, item);
     if (auto *grid = qobject_cast<KaGroupBoxPropertyBrowser *>(browser))
         return editorInGrid(grid, item);
+    if (auto *buttons = qobject_cast<KaButtonPropertyBrowser *>(browser))
+        return editorInButtonBrowser(buttons, item);
     return nullptr;
 }
 

@@ -2,6 +2,7 @@
 
 #include <kapropertybrowser/kaproperty.h>
 
+#include <QLocale>
 #include <QRect>
 
 namespace {
@@ -9,6 +10,13 @@ namespace {
 QString describe(const QVariant &value)
 {
     switch (value.typeId()) {
+    case QMetaType::QPoint:
+    case QMetaType::QPointF:
+        return QString("%1,%2").arg(value.toPointF().x(), 0, 'g', 15).arg(value.toPointF().y(), 0, 'g', 15);
+    case QMetaType::QLocale:
+        return value.toLocale().name();
+    case QMetaType::QVariant:
+        return describe(*static_cast<const QVariant *>(value.constData()));
     case QMetaType::QSize:
     case QMetaType::QSizeF:
         return QString("%1x%2").arg(value.toSizeF().width()).arg(value.toSizeF().height());

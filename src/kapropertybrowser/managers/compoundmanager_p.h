@@ -1,5 +1,6 @@
 #pragma once
 
+#include "floatingpoint_p.h"
 #include "subproperties_p.h"
 
 #include <QPointer>
@@ -29,7 +30,7 @@ public:
 /// Whether a change of a sub-property makes its compound property valid.
 enum class PartChange { KeepsValidFlag, MakesValid };
 
-/// A compound value whose parts are numbers of one @p SubManager, within limits that start at 0.
+/// A compound value whose parts are numbers of one @p SubManager.
 template <class Base, class SubManager>
 class NumericCompoundPrivate : public CompoundManagerPrivate<Base>
 {
@@ -45,8 +46,9 @@ public:
               manager, [this](KaProperty *property, int role, Number n) { partChanged(property, role, n); }))
         , m_partChange(partChange)
     {
-        for (const QString &name : partNames)
-            m_roles.append({name, subManager, [this](KaProperty *sub) { subManager->setMinimum(sub, 0); }});
+        for (int role = 0; role < partNames.size(); ++role)
+            m_roles.append(
+                {partNames.at(role), subManager, [this, role](KaProperty *sub) { setUpPart(role, sub); }});
     }
 
     void initialize(KaProperty *property)
@@ -59,6 +61,19 @@ public:
     {
         m_newLimits.remove(property);
         CompoundManagerPrivate<Base>::uninitialize(property);
+    }
+
+    /// For a record with decimals, which the sub-properties share.
+    void setDecimals(KaProperty *property, int prec)
+    {
+        prec = FloatingPoint::boundedDecimals(prec);
+        if (!this->setAttribute(property, &Record::decimals, prec))
+            return;
+        const PropertyPointer alive(property);
+        this->subProperties.forEach(property,
+                                    [&](int, KaProperty *sub) { subManager->setDecimals(sub, prec); });
+        if (alive)
+            Q_EMIT this->q->decimalsChanged(property, prec);
     }
 
     SubManager *const subManager;
@@ -78,6 +93,15 @@ protected:
 private:
     using PartValue = std::pair<int, Number>;
     static constexpr PartValue noPart{-1, 0};
+
+    void setUpPart(int role, KaProperty *sub)
+    {
+        const PropertyPointer alive(sub);
+        const Range range = partRange(Record(), role);
+        subManager->setRange(sub, range.minimum, range.maximum);
+        if (alive)
+            subManager->setValue(sub, part(Record(), role));
+    }
 
     void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, noPart); }
 

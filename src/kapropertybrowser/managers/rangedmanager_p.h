@@ -22,17 +22,20 @@ public:
 
     void setMinimum(KaProperty *property, const Value &minVal)
     {
-        setBorders(property, minVal, higher(maximum(property), minVal));
+        if (!FloatingPoint::hasNaN(minVal))
+            setBorders(property, minVal, higher(maximum(property), minVal));
     }
 
     void setMaximum(KaProperty *property, const Value &maxVal)
     {
-        setBorders(property, lower(minimum(property), maxVal), maxVal);
+        if (!FloatingPoint::hasNaN(maxVal))
+            setBorders(property, lower(minimum(property), maxVal), maxVal);
     }
 
     void setRange(KaProperty *property, const Value &first, const Value &second)
     {
-        setBorders(property, lower(first, second), higher(first, second));
+        if (!FloatingPoint::hasNaN(first) && !FloatingPoint::hasNaN(second))
+            setBorders(property, lower(first, second), higher(first, second));
     }
 
 protected:

@@ -46,9 +46,11 @@ public:
     void setConstraint(KaProperty *property, const Rect &constraint)
     {
         const Rect limits = Geometry::rect(axis(constraint, X), axis(constraint, Y));
-        if (!this->setAttribute(property, &Record::constraint, limits))
+        Record *record = this->find(property);
+        if (!record || FloatingPoint::hasNaN(limits) || this->equal(record->constraint, limits))
             return;
-        Rect &val = this->find(property)->val;
+        record->constraint = limits;
+        Rect &val = record->val;
         const Rect oldValue = val;
         val = Geometry::rect(axis(val, X).fittedInto(axis(limits, X)),
                              axis(val, Y).fittedInto(axis(limits, Y)));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "floatingpoint_p.h"
+
 #include <kapropertybrowser/kaproperty.h>
 #include <kapropertybrowser/propertypointer_p.h>
 
@@ -71,17 +73,18 @@ public:
     void setValue(KaProperty *property, const Value &val)
     {
         Record *record = find(property);
-        if (!record)
+        if (!record || FloatingPoint::hasNaN(val))
             return;
         const std::optional<Value> admitted = admit(*record, val);
-        if (!admitted || equal(record->val, *admitted))
+        // Arithmetic on infinities can make a NaN too.
+        if (!admitted || FloatingPoint::hasNaN(*admitted) || equal(record->val, *admitted))
             return;
         record->val = *admitted;
 
         const PropertyPointer alive(property);
         showValue(property);
         if (alive)
-            announceValue(property);
+            announceValue(property, announcesValueAsGiven() ? admitted : std::nullopt);
     }
 
     /// Stores an attribute. True when that changed it, and its signal is due.
@@ -95,13 +98,13 @@ public:
         return true;
     }
 
-    /// Emits propertyChanged(), then valueChanged().
-    void announceValue(KaProperty *property)
+    /// Emits propertyChanged(), then valueChanged() with @p val or else the stored value.
+    void announceValue(KaProperty *property, const std::optional<Value> &val = std::nullopt)
     {
         const PropertyPointer alive(property);
         Q_EMIT q->propertyChanged(property);
         if (alive)
-            Q_EMIT q->valueChanged(property, value(property));
+            Q_EMIT q->valueChanged(property, val ? *val : value(property));
     }
 
     Manager *const q;
@@ -110,6 +113,8 @@ protected:
     /// What is stored when @p val is asked for; nothing refuses it.
     virtual std::optional<Value> admit(const Record &, const Value &val) const { return val; }
     virtual bool equal(const Value &first, const Value &second) const { return first == second; }
+    /// Whether setValue() ends by announcing what it stored, even if an echo has replaced that meanwhile.
+    virtual bool announcesValueAsGiven() const { return false; }
     /// Lets a compound manager write the stored value into the sub-properties.
     virtual void showValue(KaProperty *) {}
     /// Tells a compound manager that the next showValue() has new limits to pass on.

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QBrush>
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+class QFont;
+
+/// How managers and editors show colours and fonts: as a short text and a 16 x 16 picture.
+class KaPropertyBrowserUtils
+{
+public:
+    KaPropertyBrowserUtils() = delete;
+
+    /// A translucent brush shows as a frame around its opaque colour.
+    static QPixmap brushValuePixmap(const QBrush &brush);
+    static QIcon brushValueIcon(const QBrush &brush);
+    /// Such as "[255, 128, 0] (255)".
+    static QString colorValueText(const QColor &color);
+
+    /// A letter in the font's face, at one size whatever the font's own.
+    static QPixmap fontValuePixmap(const QFont &font);
+    static QIcon fontValueIcon(const QFont &font);
+    /// Such as "DejaVu Sans, 12".
+    static QString fontValueText(const QFont &font);
+
+    /// Any weight above the normal one. QFont::bold() leaves out the medium one.
+    static bool isBold(const QFont &font);
+};

@@ -1,0 +1,84 @@
+#include "kacursordatabase_p.h"
+
+namespace {
+
+struct Shape
+{
+    Qt::CursorShape shape;
+    const char *name;
+    const char *iconFile;
+
+    QIcon icon() const
+    {
+        if (!iconFile)
+            return {};
+        return QIcon(QStringLiteral(":/quorvanta/kapropertybrowser/images/") + QLatin1String(iconFile));
+    }
+};
+
+constexpr Shape shapes[] = {
+    {Qt::ArrowCursor, "Arrow", "cursor-arrow.png"},
+    {Qt::UpArrowCursor, "Up Arrow", "cursor-uparrow.png"},
+    {Qt::CrossCursor, "Cross", "cursor-cross.png"},
+    {Qt::WaitCursor, "Wait", "cursor-wait.png"},
+    {Qt::IBeamCursor, "IBeam", "cursor-ibeam.png"},
+    {Qt::SizeVerCursor, "Size Vertical", "cursor-sizev.png"},
+    {Qt::SizeHorCursor, "Size Horizontal", "cursor-sizeh.png"},
+    {Qt::SizeFDiagCursor, "Size Backslash", "cursor-sizef.png"},
+    {Qt::SizeBDiagCursor, "Size Slash", "cursor-sizeb.png"},
+    {Qt::SizeAllCursor, "Size All", "cursor-sizeall.png"},
+    {Qt::BlankCursor, "Blank", nullptr},
+    {Qt::SplitVCursor, "Split Vertical", "cursor-vsplit.png"},
+    {Qt::SplitHCursor, "Split Horizontal", "cursor-hsplit.png"},
+    {Qt::PointingHandCursor, "Pointing Hand", "cursor-hand.png"},
+    {Qt::ForbiddenCursor, "Forbidden", "cursor-forbidden.png"},
+    {Qt::OpenHandCursor, "Open Hand", "cursor-openhand.png"},
+    {Qt::ClosedHandCursor, "Closed Hand", "cursor-closedhand.png"},
+    {Qt::WhatsThisCursor, "What's This", "cursor-whatsthis.png"},
+    {Qt::BusyCursor, "Busy", "cursor-busy.png"},
+};
+constexpr int shapeCount = int(std::size(shapes));
+
+} // namespace
+
+QStringList KaCursorDatabase::cursorShapeNames()
+{
+    QStringList names;
+    for (const Shape &shape : shapes)
+        names.append(QLatin1String(shape.name));
+    return names;
+}
+
+QMap<int, QIcon> KaCursorDatabase::cursorShapeIcons()
+{
+    QMap<int, QIcon> icons;
+    for (int value = 0; value < shapeCount; ++value)
+        icons.insert(value, shapes[value].icon());
+    return icons;
+}
+
+int KaCursorDatabase::cursorToValue(const QCursor &cursor)
+{
+    for (int value = 0; value < shapeCount; ++value) {
+        if (shapes[value].shape == cursor.shape())
+            return value;
+    }
+    return -1;
+}
+
+QString KaCursorDatabase::cursorToShapeName(const QCursor &cursor)
+{
+    const int value = cursorToValue(cursor);
+    return value < 0 ? QString() : QString::fromLatin1(shapes[value].name);
+}
+
+QIcon KaCursorDatabase::cursorToShapeIcon(const QCursor &cursor)
+{
+    const int value = cursorToValue(cursor);
+    return value < 0 ? QIcon() : shapes[value].icon();
+}
+
+QCursor KaCursorDatabase::valueToCursor(int value)
+{
+    return value >= 0 && value < shapeCount ? shapes[value].shape : Qt::ArrowCursor;
+}

@@ -299,6 +299,9 @@ void KaTreePropertyBrowser::itemRemoved(KaBrowserItem *item)
         const QSignalBlocker blocker(d->m_view);
         d->m_view->setCurrentItem(nullptr);
     }
+    // The view would keep the span of a removed row for good.
+    if (!row->hasValue)
+        row->setFirstColumnSpanned(false);
     delete row;
 }
 

@@ -25,17 +25,6 @@ CustomizedComboBox::CustomizedComboBox(QWidget *parent)
     });
 }
 
-CustomizedComboBox::~CustomizedComboBox()
-{
-    // Under a style sheet, Qt caches rules for the popup's frame but does not count it as styled, and so
-    // never drops them. Editors come and go with every profile, and would each leave a few kilobytes behind.
-    if (testAttribute(Qt::WA_StyleSheet)) {
-        QWidget *popupFrame = view()->parentWidget();
-        popupFrame->setAttribute(Qt::WA_StyleSheet);
-        style()->unpolish(popupFrame);
-    }
-}
-
 void CustomizedComboBox::showCustomText(const QString &text)
 {
     if (isEditable()) {

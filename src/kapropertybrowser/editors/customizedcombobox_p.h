@@ -22,6 +22,7 @@ Q_SIGNALS:
     void currentRowPicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

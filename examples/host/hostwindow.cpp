@@ -51,6 +51,8 @@ HostWindow::HostWindow()
     // This host has no GPU encoder, so it offers the plain form of each profile.
     m_handler.profileModel()->setHidenFilter(store().hidenH264ProfileFilter({}));
     m_editor->refreshVideoQualityForBitCalc(true);
+    m_editor->updateButtonText();
+    m_handler.profileWindow()->propWidget()->updateButtonText();
 
     m_jobList->setObjectName("jobs");
     m_jobList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -118,6 +120,8 @@ void HostWindow::layOut()
     columns->addSpacing(8);
     columns->addLayout(profile, 1);
 
+    setObjectName("host");
+    setAttribute(Qt::WA_StyledBackground);
     setWindowTitle(tr("Example Host"));
     resize(860, 620);
 }
@@ -130,9 +134,10 @@ QLayout *HostWindow::createCommands()
         row->addWidget(button);
         connect(button, &QPushButton::clicked, this,
                 [this, operation] { operation(this, m_handler.profileModel(), m_selector, m_editor); });
-        connect(this, &HostWindow::profileShown, button, [button, forCustomProfiles](bool custom) {
-            button->setEnabled(custom == forCustomProfiles);
-        });
+        connect(this, &HostWindow::commandsAvailable, button,
+                [button, forCustomProfiles](bool custom, bool application) {
+                    button->setEnabled(forCustomProfiles ? custom : application);
+                });
     };
     addCommand(tr("Save"), KaProfileFileHandler::profileSave, true);
     addCommand(tr("Save As..."), KaProfileFileHandler::profileSaveAs, false);
@@ -144,6 +149,7 @@ QLayout *HostWindow::createCommands()
 QWidget *HostWindow::createLanguageChoice()
 {
     auto *choice = new QComboBox;
+    choice->setObjectName("language");
     choice->addItem("English", "en_US");
     choice->addItem("Deutsch", "de_DE");
     choice->addItem("Français", "fr_FR");
@@ -207,8 +213,11 @@ void HostWindow::showSelection()
         return;
     }
     const KamProfileData &first = *records.first();
-    m_selector->setCurrentItem(first.url, first.group);
-    Q_EMIT profileShown(store().isCustomProfile(first.url));
+    const bool groupOffersIt = m_handler.profileModel()->isAvailableProfileGroup(first.group, first.url);
+    m_selector->setCurrentItem(first.url, groupOffersIt ? first.group : "All Profiles");
+    const bool single = records.size() == 1;
+    Q_EMIT commandsAvailable(single && store().isCustomProfile(first.url),
+                             single && store().isPresetProfile(first.url));
 
     m_editor->putProfileData(records);
     showJobs();
@@ -250,14 +259,8 @@ void HostWindow::collectEdits()
 void HostWindow::applyToAll()
 {
     const KamProfileData model = *selectedRecords().first();
-    for (Job &job : m_jobs) {
-        // A job keeps what comes from its own source: its file name and its extra audio streams.
-        job.useProfile(model.url, model.group);
-        const KamProfileData own = std::exchange(job.record, model);
-        job.record.fileType = own.fileType;
-        job.record.extAu = own.extAu;
-        job.record.values["/filename"] = own.values["/filename"];
-    }
+    for (Job &job : m_jobs)
+        job.copySettings(model);
     showSelection();
 }
 

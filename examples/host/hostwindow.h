@@ -25,8 +25,8 @@ public:
     QString recordText();
 
 Q_SIGNALS:
-    /// The selector has another profile: one of the user's own, or one of the application's.
-    void profileShown(bool custom);
+    /// What the file commands can act on. With several jobs selected it is neither.
+    void commandsAvailable(bool forCustomProfile, bool forApplicationProfile);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

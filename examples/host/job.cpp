@@ -28,9 +28,21 @@ void Job::useProfile(const QString &url, const QString &group)
     store->getPresetData(record, store->bSupportMultiAudio(url) ? int(extraAudioSources.size()) : 0);
 
     record.values["/filename"] = QFileInfo(source).completeBaseName();
+    record.values["/videostream"] = record.values["/audiostream"] = source;
     record.extAu.addStandardAuUrl(source);
     for (int stream = 0; stream < record.extAu.extAuCounts(); ++stream)
         record.extAu.setExtAuValue("/audiostream", extraAudioSources.at(stream), stream);
+}
+
+void Job::copySettings(const KamProfileData &model)
+{
+    if (record.url != model.url)
+        useProfile(model.url, model.group);
+    const KamProfileData own = std::exchange(record, model);
+    record.fileType = own.fileType;
+    record.extAu = own.extAu;
+    for (const char *id : {"/filename", "/videostream", "/audiostream"})
+        record.values[id] = own.values[id];
 }
 
 QString Job::recordText()

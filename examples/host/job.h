@@ -13,6 +13,9 @@ struct Job
     /// Starts the record afresh with the values of a profile.
     void useProfile(const QString &url, const QString &group);
 
+    /// Takes over another job's profile and values, other than those that come from a job's own source.
+    void copySettings(const KamProfileData &model);
+
     /// The record as "id=value" lines.
     QString recordText();
 };

@@ -77,7 +77,10 @@ QVariant KaPref::value(const QString &key, const QVariant &defaultValue)
 
 void KaPref::setValue(const QString &key, const QVariant &value, bool flush)
 {
-    settings().setValue(key, value);
+    // QSettings rewrites its file after any write, also one that changes nothing.
+    if (const QVariant stored = settings().value(key);
+        stored.metaType() != value.metaType() || stored != value)
+        settings().setValue(key, value);
     // Without an application object there is no later moment.
     if (flush || !QCoreApplication::instance())
         settings().sync();

@@ -152,36 +152,37 @@ bool KaGroupItemView::eventFilter(QObject *watched, QEvent *event)
         return QAbstractItemView::eventFilter(watched, event);
 
     auto *keyEvent = static_cast<QKeyEvent *>(event);
-    if (editsSearchText(*keyEvent)) {
-        typeIntoSearch(keyEvent);
-        return true;
+    if (!editsSearchText(*keyEvent)) {
+        navigate(keyEvent);
+        return false;
     }
-    navigate(*keyEvent);
-    return false;
-}
-
-void KaGroupItemView::typeIntoSearch(QKeyEvent *event)
-{
-    // A key that the field has no use for travels up to the popup again, and must end here.
-    if (m_searchEdit && !m_typingIntoSearch) {
-        const QScopedValueRollback typing(m_typingIntoSearch, true);
-        m_searchEdit->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(m_searchEdit, event);
-    }
+    if (m_searchEdit)
+        forwardKey(m_searchEdit, keyEvent);
     event->accept();
+    return true;
 }
 
-void KaGroupItemView::navigate(const QKeyEvent &event)
+void KaGroupItemView::forwardKey(QWidget *child, QKeyEvent *event)
 {
-    const int key = event.key();
+    // A key that the child has no use for travels up to the popup again, and must end here.
+    if (m_forwardingKey)
+        return;
+    const QScopedValueRollback forwarding(m_forwardingKey, true);
+    child->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(child, event);
+}
+
+void KaGroupItemView::navigate(QKeyEvent *event)
+{
+    const int key = event->key();
     if (key == Qt::Key_Left)
         m_groupList->setFocus(Qt::OtherFocusReason);
-    else if (key == Qt::Key_Right || (isEnterKey(event) && hasGroupFocus()))
+    else if (key == Qt::Key_Right || (isEnterKey(*event) && hasGroupFocus()))
         enterProfileList();
-    else if (isEnterKey(event) || key == Qt::Key_Select)
+    else if (isEnterKey(*event) || key == Qt::Key_Select)
         slotItemClicked(m_itemList->currentItem());
     else if ((key == Qt::Key_Up || key == Qt::Key_Down) && !hasGroupFocus() && !m_itemList->hasFocus())
-        enterNearestList();
+        enterNearestList(event);
 }
 
 void KaGroupItemView::enterProfileList()
@@ -191,10 +192,15 @@ void KaGroupItemView::enterProfileList()
         currentChangeEx(m_groupList->currentIndex());
 }
 
-/// The way from the search field to its matches, which Right would replace by a group's profiles.
-void KaGroupItemView::enterNearestList()
+/// The way from the search field to its matches, and from a popup just opened to the current profile's
+/// neighbours. Right would start over at the top of a group.
+void KaGroupItemView::enterNearestList(QKeyEvent *event)
 {
     KaItemListBox *list = m_itemList->count() > 0 ? m_itemList : m_groupList;
+    if (list->currentIndex().isValid()) {
+        forwardKey(list, event);
+        return;
+    }
     list->setFocus(Qt::OtherFocusReason);
     // The focus makes a row current where there was none, but does not highlight it.
     list->setCurrentIndex(list->currentIndex());

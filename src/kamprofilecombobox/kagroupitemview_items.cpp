@@ -114,9 +114,11 @@ void KaGroupItemView::currentChanged(const QModelIndex &current, const QModelInd
 void KaGroupItemView::showEvent(QShowEvent *event)
 {
     QAbstractItemView::showEvent(event);
-    // The lists were scrolled while hidden, before they had their size.
-    m_groupList->scrollToTop();
-    m_itemList->scrollToTop();
+    // The lists were laid out and scrolled while hidden, before they had their size and perhaps their skin.
+    for (KaItemListBox *list : {m_groupList, m_itemList}) {
+        list->doItemsLayout();
+        list->scrollToTop();
+    }
     revealCurrentRows();
 }
 

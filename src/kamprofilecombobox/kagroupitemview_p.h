@@ -80,10 +80,10 @@ private:
     void revealCurrentRows();
     const QStandardItem *profileOf(const QListWidgetItem *row) const;
 
-    void typeIntoSearch(QKeyEvent *event);
-    void navigate(const QKeyEvent &event);
+    void forwardKey(QWidget *child, QKeyEvent *event);
+    void navigate(QKeyEvent *event);
     void enterProfileList();
-    void enterNearestList();
+    void enterNearestList(QKeyEvent *event);
 
     KaItemListBox *const m_groupList;
     KaSearchEdit *const m_searchEdit;
@@ -95,7 +95,7 @@ private:
     /// One of the listed profiles. The model refills its recent group unannounced; this then turns invalid
     /// and tells that the rows point to deleted items.
     QPersistentModelIndex m_listedProfile;
-    bool m_typingIntoSearch = false;
+    bool m_forwardingKey = false;
     QList<QMetaObject::Connection> m_modelConnections;
 };
 

@@ -110,7 +110,7 @@ void KaItemListBox::keyPressEvent(QKeyEvent *event)
     else
         profileKeyPressEvent(event);
     // Automatic scrolling is off for the pointer's sake, but the keyboard must not walk out of sight.
-    if (currentRow() != rowBefore && !isItemVisible(currentRow()))
+    if (currentRow() != rowBefore)
         scrollToCurrentItem();
 }
 

@@ -34,7 +34,7 @@ public:
 
     bool filterOwnEvent(const QEvent *event) const;
     bool filterGroupPopupEvent(QEvent *event) const;
-    bool isClickOnGroupRow(const QEvent *event) const;
+    bool isClickOnGroupOrUnfitRow(const QEvent *event) const;
 
     /// Every live profile combo box, oldest first.
     static QList<KaProfileComboBox *> m_controls;

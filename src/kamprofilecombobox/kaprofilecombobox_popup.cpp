@@ -3,7 +3,7 @@
 #include "kaprofilelistview_p.h"
 #include "keyevents_p.h"
 
-#include <kamprofile/kaprofilemodel.h>
+#include <kamprofile/kaprofilemodel_p.h>
 
 #include <QKeyEvent>
 #include <QScreen>
@@ -129,13 +129,15 @@ bool KaProfileComboBoxPrivate::filterGroupPopupEvent(QEvent *event) const
     return event->type() == QEvent::KeyPress && groups->eventFilter(groups, event);
 }
 
-bool KaProfileComboBoxPrivate::isClickOnGroupRow(const QEvent *event) const
+/// Qt's container answers a click with the current row, and an unfit row never becomes that: the click would
+/// pick whichever profile the pointer crossed last.
+bool KaProfileComboBoxPrivate::isClickOnGroupOrUnfitRow(const QEvent *event) const
 {
     if (event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick)
         return false;
     const QModelIndex index =
         q->view()->indexAt(static_cast<const QMouseEvent *>(event)->position().toPoint());
-    return index.isValid() && q->model()->hasChildren(index);
+    return index.isValid() && (q->model()->hasChildren(index) || isUnfit(index));
 }
 
 int KaProfileComboBox::minViewWidth() const
@@ -213,7 +215,7 @@ bool KaProfileComboBox::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (watched == getGroupItemView())
         return d->filterGroupPopupEvent(event);
-    return watched == view()->viewport() && d->isClickOnGroupRow(event);
+    return watched == view()->viewport() && d->isClickOnGroupOrUnfitRow(event);
 }
 
 void KaProfileComboBox::focusInEvent(QFocusEvent *event)

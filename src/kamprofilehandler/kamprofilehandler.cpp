@@ -11,7 +11,6 @@
 #include <kamprofilecombobox/selectorskin_p.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
-#include <kapropertybrowser/kaproperty.h>
 
 #include <QDir>
 #include <QPointer>

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <kamprofile/kamprofiledata.h>
 #include <kamprofile_export.h>
+#include <kapropertybrowser/kaproperty.h>
 
 #include <QFrame>
 #include <QList>
@@ -10,8 +12,6 @@
 
 class KaBrowserItem;
 class KaProfilePropertyWidgetPrivate;
-class KaProperty;
-class KamProfileData;
 class QAction;
 class QDomDocument;
 
@@ -30,8 +30,6 @@ class KAMPROFILE_EXPORT KaProfilePropertyWidget : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(QString defaultInfoTextColor READ defaultInfoTextColor WRITE setDefaultInfoTextColor)
-    Q_MOC_INCLUDE(<kamprofile / kamprofiledata.h>)
-    Q_MOC_INCLUDE(<kapropertybrowser / kaproperty.h>)
 public:
     /// @param treeMode shows a tree above a tips pane, in place of a column of editors, and offers the group
     /// "all".

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <kamprofile_export.h>
+#include <kapropertybrowser/kaproperty.h>
 
 #include <kafc/kawidget.h>
 
 #include <memory>
 
 class KaProfilePropertyWidget;
-class KaProperty;
 class ProfilePropertyWindowPrivate;
 
 /// The tool window "Advanced Profile Settings": another widget's properties as a tree, above "Apply to All".
@@ -19,7 +19,6 @@ class ProfilePropertyWindowPrivate;
 class KAMPROFILE_EXPORT ProfilePropertyWindow : public KaWidget
 {
     Q_OBJECT
-    Q_MOC_INCLUDE(<kapropertybrowser / kaproperty.h>)
 public:
     explicit ProfilePropertyWindow(QWidget *parent = nullptr);
     /// Stores the visible group.

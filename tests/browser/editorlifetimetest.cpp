@@ -41,6 +41,7 @@ private Q_SLOTS:
     void removedEditorCommitsNothing();
     void receiverMayDeleteTheEditedProperty();
     void receiverMayRefillFromADialog();
+    void closedEditorOutlivesASecondDialog();
     void commitOnHidingMayRemoveTheRow();
 
 private:
@@ -182,6 +183,29 @@ void EditorLifetimeTest::receiverMayRefillFromADialog()
     pickRow(editor, 1);
     QVERIFY(aliveInItsSignal);
     QTRY_VERIFY(!editor);
+}
+
+void EditorLifetimeTest::closedEditorOutlivesASecondDialog()
+{
+    KaProperty *property = bench->addEnum(bench->enums, {"Low", "Customize..."});
+    const QPointer<QWidget> editor = bench->editor(property);
+    QList<bool> aliveAfterDialogs;
+    const auto runDialog = [&] {
+        onNextModal([this](QWidget *dialog) {
+            // A tree closes its editor here, which still reports the pick after the write.
+            bench->browser->getEditorFocusProperty(true);
+            QTimer::singleShot(20, dialog, &QWidget::close);
+        });
+        QDialog(&bench->window).exec();
+        aliveAfterDialogs << !editor.isNull();
+    };
+    connect(bench->enums, &KaEnumPropertyManager::valueChanged, this, runDialog);
+    connect(bench->enums, &KaEnumPropertyManager::propertyValueActivated, this, runDialog);
+
+    pickRow(editor, 1);
+    QCOMPARE(aliveAfterDialogs, QList<bool>({true, true}));
+    QFETCH_GLOBAL(int, kind);
+    QTRY_COMPARE(editor.isNull(), kind == Workbench::Tree);
 }
 
 void EditorLifetimeTest::commitOnHidingMayRemoveTheRow()

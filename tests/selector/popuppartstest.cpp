@@ -116,7 +116,9 @@ private Q_SLOTS:
         for (const auto &[key, row] : steps) {
             QTest::keyClick(&list, key);
             QCOMPARE(list.currentRow(), row);
-            QVERIFY(list.isItemVisible(row));
+            const QRect rect = list.visualItemRect(list.currentItem());
+            for (const int y : {rect.top(), rect.bottom()})
+                QCOMPARE(list.childAt(rect.center().x(), y), list.viewport());
         }
     }
 

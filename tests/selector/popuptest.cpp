@@ -105,6 +105,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         using namespace Qt;
         QTest::newRow("current profile") << Keys{Key_Return} << "mp4@Computer";
+        QTest::newRow("next profile") << Keys{Key_Down, Key_Return} << "mp4_hd@Computer";
         QTest::newRow("device group") << Keys{Key_Left, Key_Down, Key_Right, Key_Return} << "phone_hd@Phones";
         QTest::newRow("enter twice") << Keys{Key_Left, Key_Down, Key_Enter, Key_Enter} << "phone_hd@Phones";
         QTest::newRow("back and forth")
@@ -152,6 +153,8 @@ private Q_SLOTS:
         QVERIFY(selector.show());
         selector.box.setPopupDirection({});
         QVERIFY(selector.open());
+        // The rows were listed before the skin gave them their height.
+        QVERIFY(selector.profiles()->visualItemRect(selector.profiles()->item(0)).height() > 40);
         selector.press({Qt::Key_Left, Qt::Key_Down, Qt::Key_Return, Qt::Key_Return});
         verifyPicked(selector, "phone_hd@Phones");
     }
@@ -202,6 +205,18 @@ private Q_SLOTS:
         selector.press({Qt::Key_Return});
         QVERIFY(selector.popup()->isVisible());
         QCOMPARE(selector.announced, QStringList());
+    }
+
+    void clickOnAnUnfitRowOfTheFlatListPicksNoOther()
+    {
+        Selector selector(KaProfileViewType::List);
+        selector.model.setTypeFilter("audio");
+        QVERIFY(selector.open());
+        selector.press({Qt::Key_Home});
+        QVERIFY(selector.box.view()->currentIndex().isValid());
+        selector.clickRow(selector.box.view(), "AVI");
+        QCOMPARE(selector.announced, QStringList());
+        QVERIFY(selector.popup()->isVisible());
     }
 
     void reopensOnTheCurrentProfileInAReorderedList()

@@ -1,12 +1,26 @@
 #include "customizedcombobox_p.h"
 
 #include <QAbstractItemView>
+#include <QEvent>
 #include <QStylePainter>
 
 namespace {
 
 constexpr int popupPadding = 10;
 constexpr int scrollingPopupPadding = 28;
+
+// Under a style sheet, Qt makes cache entries for the popup's frame and for the line edit, but does not watch
+// such inner parts die: about a kilobyte each would be lost with every profile shown. It does watch a widget
+// that has a sheet of its own, from the next question about that widget on.
+void letStyleForgetParts(const QComboBox *box)
+{
+    for (QWidget *part : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (part->testAttribute(Qt::WA_StyleSheet) || !part->style()->inherits("QStyleSheetStyle"))
+            continue;
+        part->setStyleSheet(QStringLiteral(" "));
+        part->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, part);
+    }
+}
 
 } // namespace
 
@@ -23,17 +37,6 @@ CustomizedComboBox::CustomizedComboBox(QWidget *parent)
         if (!std::exchange(m_pickChangedRow, false))
             Q_EMIT currentRowPicked();
     });
-}
-
-CustomizedComboBox::~CustomizedComboBox()
-{
-    // Under a style sheet, Qt caches rules for the popup's frame but does not count it as styled, and so
-    // never drops them. Editors come and go with every profile, and would each leave a few kilobytes behind.
-    if (testAttribute(Qt::WA_StyleSheet)) {
-        QWidget *popupFrame = view()->parentWidget();
-        popupFrame->setAttribute(Qt::WA_StyleSheet);
-        style()->unpolish(popupFrame);
-    }
 }
 
 void CustomizedComboBox::showCustomText(const QString &text)
@@ -60,6 +63,14 @@ void CustomizedComboBox::showPopup()
     view()->setTextElideMode(Qt::ElideRight);
     resize(widthForPopup(), height());
     QComboBox::showPopup();
+}
+
+bool CustomizedComboBox::event(QEvent *event)
+{
+    // This is how the browsers end an editor. In the destructor, the ancestors might be half gone.
+    if (event->type() == QEvent::DeferredDelete)
+        letStyleForgetParts(this);
+    return QComboBox::event(event);
 }
 
 void CustomizedComboBox::paintEvent(QPaintEvent *event)

@@ -8,7 +8,6 @@ class CustomizedComboBox : public QComboBox
     Q_OBJECT
 public:
     explicit CustomizedComboBox(QWidget *parent);
-    ~CustomizedComboBox() override;
 
     /// Shows @p text in place of the current row's, which stays current underneath.
     void showCustomText(const QString &text);
@@ -23,6 +22,7 @@ Q_SIGNALS:
     void currentRowPicked();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

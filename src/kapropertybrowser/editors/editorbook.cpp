@@ -3,6 +3,7 @@
 #include <kapropertybrowser/kaabstractpropertymanager.h>
 #include <kapropertybrowser/kaproperty.h>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
@@ -25,9 +26,14 @@ public:
 
     ~DeletionGuard() override
     {
-        // Qt may drop a second deleteLater() as a duplicate.
-        if (m_deletionDue && m_editor)
-            QTimer::singleShot(0, m_editor, [editor = m_editor.data()] { delete editor; });
+        if (!m_deletionDue || !m_editor)
+            return;
+        // Qt may drop a second deleteLater() as a duplicate. A plain delete would get past the guard of
+        // another edit, such as the activation that follows a pick.
+        QTimer::singleShot(0, m_editor, [editor = m_editor.data()] {
+            QEvent deletion(QEvent::DeferredDelete);
+            QCoreApplication::sendEvent(editor, &deletion);
+        });
     }
 
 protected:

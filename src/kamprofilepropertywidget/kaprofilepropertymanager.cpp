@@ -63,6 +63,17 @@ KaProfilePropertyManager::KaProfilePropertyManager(QObject *parent)
         connect(lists, &KaEnumPropertyManager::propertyValueActivated, this,
                 unlessMuted(&Private::slotPropertyValueActivated));
     }
+
+    // These come before the relay below, whose receivers read the valid flag.
+    for (KaIntPropertyManager *numbers : {d->intManager, d->sliderManager}) {
+        connect(numbers, &KaIntPropertyManager::propertyChanged, this, [this, numbers](KaProperty *number) {
+            d->validateEdit(number, numbers->value(number),
+                            qBound(numbers->minimum(number), 0, numbers->maximum(number)));
+        });
+    }
+    connect(d->timeManager, &KaTimePropertyManager::propertyChanged, this,
+            [this](KaProperty *time) { d->validateEdit(time, d->timeManager->value(time), QTime()); });
+
     for (KaAbstractPropertyManager *manager : d->typedManagers()) {
         connect(manager, &KaAbstractPropertyManager::propertyChanged, this,
                 &KaProfilePropertyManager::triggerSlotSubPropertyChanged);

@@ -14,6 +14,7 @@
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +71,16 @@ void KaProfilePropertyManager::triggerSlotSubPropertyChanged(KaProperty *propert
         logFailure(PropertyManagerLogSource, 1890);
     else if (!d->isMuted())
         d->slotSubPropertyChanged(property);
+}
+
+void KaProfilePropertyManagerPrivate::validateEdit(KaProperty *property, const QVariant &value,
+                                                   const QVariant &blank)
+{
+    // Sliders, scroll bars and time edits set the flag only after the change has been reported. A host that
+    // collects on being told would miss the first edit of an item that had no value, or differing ones.
+    const QVariant before = std::exchange(treeState->reportedValues[property], value);
+    if (before.isValid() && value != before && value != blank && !isMuted())
+        property->setValid(true);
 }
 
 void KaProfilePropertyManagerPrivate::slotEnumAboutToBeChanged(KaProperty *property, int oldIndex)

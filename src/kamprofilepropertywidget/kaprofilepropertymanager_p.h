@@ -47,13 +47,13 @@ public:
     // Values and records
     static bool isUsable(const QVariant &value);
     static bool showsMultiValues(const KaProperty *property);
-    /// The entry of a list that stands for a record's @p value; -1 when there is none.
-    static int entryWithData(const KaProperty *list, const QVariant &value);
     /// What @p data holds for @p item. @p streams is a copy of its streams, as reading them adds entries.
     static std::optional<QVariant> recordValue(const KaProperty *item, const KamProfileData &data,
                                                KamExtAuProfileData &streams);
 
     // Changes
+    /// Makes a number or a time valid when @p value is new and not @p blank, which stands for no value.
+    void validateEdit(KaProperty *property, const QVariant &value, const QVariant &blank);
     void slotEnumAboutToBeChanged(KaProperty *property, int oldIndex);
     void slotSubPropertyChanged(KaProperty *property);
     void slotEnumChanged(KaProperty *property, int index);
@@ -103,6 +103,8 @@ public:
         QHash<QString, QVariant> snapshots;
         /// For each list that chooses a preset, the entry (by name or data) that its section was built for.
         QHash<const KaProperty *, QString> builtFor;
+        /// What each number and time held when it was last reported.
+        QHash<const KaProperty *, QVariant> reportedValues;
         bool rootChangeGuard = false;
         /// The ids of the group lists whose rebuild is running.
         QSet<QString> rebuilding;

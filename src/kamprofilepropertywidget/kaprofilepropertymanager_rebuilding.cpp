@@ -9,7 +9,6 @@
 #include <kamprofile/kamprofileutils.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/profilekeys_p.h>
-#include <kamprofile/variantutils_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 namespace {
@@ -71,18 +70,11 @@ void KaProfilePropertyManager::rebuildForChoices(const KaProperty *root, const K
 
 int KaProfilePropertyManagerPrivate::pendingChoice(const KaProperty *list, const QVariant &value) const
 {
+    const int index = ProfileTree::chosenPreset(list, value);
+    if (index < 0 || (isRootChangeList(list) && yieldsToTvSystem(list)))
+        return -1;
+
     const KaEnumPropertyManager *manager = ProfileTree::listManager(list);
-    const QString text = storedText(value);
-    if (!manager || text.isEmpty() || (isRootChangeList(list) && yieldsToTvSystem(list)))
-        return -1;
-
-    // A profile's own record names the preset, whereas a collected one holds the entry's data.
-    int index = entryWithData(list, value);
-    if (index < 0)
-        index = manager->findName(list, text);
-    if (index < 0)
-        return -1;
-
     const QString builtFor = treeState->builtFor.value(list);
     const bool isBuilt = builtFor == manager->nameByIndex(list, index)
                          || builtFor == manager->dataByIndex(list, index).toString();

@@ -140,18 +140,41 @@ void showYesAndNo(KaBoolPropertyManager *manager, const KaProperty *property)
                                KaProfilePropertyManager::tr("No"));
 }
 
+// A null text is no value, but an empty one is: the user cleared the field. The typed managers take the two
+// for equal and keep the null text that a property starts with, so a note tells them apart.
+
+constexpr auto ClearedNote = "cleared"_L1;
+
+QVariant readText(const KaProperty *property, const QString &text)
+{
+    if (!text.isNull())
+        return text;
+    return ProfileTree::note(property, ClearedNote).toBool() ? QVariant(u""_s) : QVariant();
+}
+
+template <typename Manager>
+void writeText(Manager *manager, KaProperty *property, const QString &text)
+{
+    // The text of a group node names its source file, and nobody cleared that.
+    if (text.isEmpty() && !text.isNull() && manager->value(property).isNull()
+        && !DType::isContainer(ProfileTree::kindOf(property)))
+        ProfileTree::setNote(property, ClearedNote, true);
+    else
+        manager->setValue(property, text);
+}
+
 // A read() and a write() for each class of manager. The templates serve those that hold a record's value as
 // it is: texts, numbers, sizes and rectangles.
 
 template <typename Manager>
 QVariant read(Manager *manager, const KaProperty *property)
 {
-    const auto value = manager->value(property);
-    if constexpr (std::is_same_v<decltype(value), const QString>) {
-        if (value.isNull())
-            return {};
-    }
-    return property->isValid() ? QVariant(value) : QVariant();
+    if (!property->isValid())
+        return {};
+    if constexpr (std::is_same_v<decltype(manager->value(property)), QString>)
+        return readText(property, manager->value(property));
+    else
+        return manager->value(property);
 }
 
 template <typename Manager>
@@ -159,14 +182,16 @@ void write(Manager *manager, KaProperty *property, const QVariant &value)
 {
     using Value = decltype(manager->value(property));
     if constexpr (std::is_same_v<Value, QString>)
-        manager->setValue(property, isMultiValueMarker(value) ? multiValues : storedText(value));
+        writeText(manager, property, isMultiValueMarker(value) ? multiValues : storedText(value));
     else
         manager->setValue(property, value.value<Value>());
 }
 
 QVariant read(KaTimePropertyManager *manager, const KaProperty *property)
 {
-    return property->isValid() ? QVariant(storedText(manager->value(property))) : QVariant();
+    // What could not be shown as a time must not come back as an empty text, in place of the record's value.
+    const QTime time = manager->value(property);
+    return property->isValid() && time.isValid() ? QVariant(storedText(time)) : QVariant();
 }
 
 QVariant read(KaBoolPropertyManager *manager, const KaProperty *property)
@@ -194,8 +219,13 @@ QVariant read(KaEnumPropertyManager *manager, const KaProperty *list)
         return readFreeText(manager, list, text);
 
     const QString id = ProfileTree::baseId(list);
-    const bool isQuality = id == ItemId::VideoQuality || id == ItemId::AudioQuality;
-    return isQuality ? QVariant(index) : manager->dataByIndex(list, index);
+    if (id == ItemId::VideoQuality || id == ItemId::AudioQuality)
+        return index;
+
+    // Presets may share a codec, which leads back to the first of them only. The others go by their names.
+    const QVariant data = manager->dataByIndex(list, index);
+    const bool ambiguous = data.isValid() && manager->findData(list, data) != index;
+    return ambiguous && Private::isRootChangeList(list) ? text : data;
 }
 
 void write(KaEnumPropertyManager *manager, KaProperty *list, const QVariant &value)
@@ -205,7 +235,7 @@ void write(KaEnumPropertyManager *manager, KaProperty *list, const QVariant &val
     else if (list->propertyName() == ItemId::VideoQuality
              || ProfileTree::baseId(list) == ItemId::AudioQuality)
         manager->setValue(list, value.toInt());
-    else if (const int index = Private::entryWithData(list, value); index >= 0)
+    else if (const int index = ProfileTree::entryWithData(list, value); index >= 0)
         manager->setValue(list, index);
     else
         writeUnlisted(manager, list, value);
@@ -256,12 +286,6 @@ bool KaProfilePropertyManagerPrivate::showsMultiValues(const KaProperty *propert
     // A cover has no value text.
     const auto *covers = qobject_cast<KaMultiBtnPropertyManager *>(property->propertyManager());
     return (covers ? covers->value(property) : property->valueText()) == multiValues;
-}
-
-int KaProfilePropertyManagerPrivate::entryWithData(const KaProperty *list, const QVariant &value)
-{
-    // Entry data are texts, whereas a record may hold the same value as a number.
-    return value.isValid() ? ProfileTree::listManager(list)->findData(list, storedText(value)) : -1;
 }
 
 QVariant KaProfilePropertyManager::propertyValue(const KaProperty *prop)

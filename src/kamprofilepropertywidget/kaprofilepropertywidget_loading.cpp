@@ -16,6 +16,8 @@
 #include <QSignalBlocker>
 #include <QTimer>
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 using Failure = KaProfilePropertyWidgetPrivate::Failure;
 using Rebuild = KaProfilePropertyWidgetPrivate::Rebuild;
@@ -50,6 +52,23 @@ void addStreamQualities(QDomElement simple, int count)
     standard.setAttribute(Attr::Visible, QStringLiteral("false"));
     for (int stream = count - 1; stream >= 0; --stream)
         simple.insertAfter(copyForStream(standard, stream), standard);
+}
+
+// Records that hold one codec in its two forms, as a preset's name and as an entry's data, do not differ.
+void reconcileCodecs(const KaProperty *root, const QList<KamProfileData *> &records, KamProfileData &merged)
+{
+    ProfileTree::walk(root, [&](const KaProperty *list) {
+        const QString id = list->propertyName();
+        if (id != ItemId::VideoCodec && id != ItemId::AudioCodec)
+            return;
+        const QVariant first = records.first()->values.value(id);
+        const int entry = ProfileTree::chosenPreset(list, first);
+        const auto agrees = [&](const KamProfileData *record) {
+            return ProfileTree::chosenPreset(list, record->values.value(id)) == entry;
+        };
+        if (entry >= 0 && std::all_of(records.begin(), records.end(), agrees))
+            merged.values.insert(id, first);
+    });
 }
 
 // Profiles may give one preset name to different codecs, such as a GPU's. Their common list then lacks that
@@ -157,7 +176,8 @@ void KaProfilePropertyWidget::putProfileData(const QList<KamProfileData *> &data
                 return;
         }
 
-        const KamProfileData merged = mergeMediaItemData(datalist);
+        KamProfileData merged = mergeMediaItemData(datalist);
+        reconcileCodecs(d->root, datalist, merged);
         d->showRecords(datalist, merged);
         if (merged.values.value(ItemId::VideoRateMode).toString() == RateMode::Constant)
             QTimer::singleShot(CbrRefreshDelay, this, &KaProfilePropertyWidget::refreshForCBR);

@@ -4,6 +4,7 @@
 
 #include <kamprofile/kamprofileutils.h>
 #include <kamprofile/profilekeys_p.h>
+#include <kamprofile/variantutils_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 namespace ProfileTree {
@@ -27,6 +28,21 @@ QString baseId(const KaProperty *property)
 KaEnumPropertyManager *listManager(const KaProperty *property)
 {
     return qobject_cast<KaEnumPropertyManager *>(property->propertyManager());
+}
+
+int entryWithData(const KaProperty *list, const QVariant &value)
+{
+    // Entry data are texts, whereas a record may hold the same value as a number.
+    return value.isValid() ? listManager(list)->findData(list, storedText(value)) : -1;
+}
+
+int chosenPreset(const KaProperty *list, const QVariant &value)
+{
+    const QString text = storedText(value);
+    if (!listManager(list) || text.isEmpty())
+        return -1;
+    const int index = entryWithData(list, value);
+    return index >= 0 ? index : listManager(list)->findName(list, text);
 }
 
 QVariant note(const KaProperty *property, const QString &key)

@@ -20,6 +20,11 @@ QString parentName(const KaProperty *property);
 QString baseId(const KaProperty *property);
 /// The manager of a list; null for a property of another kind.
 KaEnumPropertyManager *listManager(const KaProperty *property);
+/// The entry of @p list that stands for a record's @p value; -1 when there is none.
+int entryWithData(const KaProperty *list, const QVariant &value);
+/// The same for a list of presets, of which a profile's own record holds the name and a collected one the
+/// data.
+int chosenPreset(const KaProperty *list, const QVariant &value);
 
 /// An entry of the map that the properties of the tree hold as their free data.
 QVariant note(const KaProperty *property, const QString &key);

@@ -3,6 +3,8 @@
 #include <kamprofile/kammultivalue.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
+#include <kapropertybrowser/managers/kaintpropertymanager.h>
+#include <kapropertybrowser/managers/katimepropertymanager.h>
 
 #include <support/samples.h>
 #include <support/testsupport.h>
@@ -19,15 +21,18 @@ QString listItem(const QString &id)
     return QString("<e id='%1' items='CBR,VBR' item_data='CBR,VBR'/>").arg(id);
 }
 
-/// Swaps the store's templates for a profile with a group list, for one scope.
-class GroupListProfile
+/// Swaps the store's templates for one scope: "list" has a group list, and "twins" two presets of one codec.
+class SmallProfiles
 {
 public:
-    GroupListProfile()
+    SmallProfiles()
     {
         write("general.tmpl.xml", R"(<format>
             <b id="b"/>
             <mode id="/mode" dtype="group_list"><b id="b"/><speed id="speed"/><extra id="extra"/></mode>
+            <audiostream id="/audiostream" dtype="group_node">
+                <acodec id="/acodec"/><codec id="acodec"/><band id="band"/>
+            </audiostream>
         </format>)");
         write("list.format.xml", R"(<format>
             <mode items="Fast,Best,Plain" default="Fast">
@@ -37,13 +42,19 @@ public:
             </mode>
             <b/>
         </format>)");
+        write("twins.format.xml", R"(<format><audiostream>
+            <acodec default="AAC"/>
+            <preset name="AAC" href="aac.codec.xml"/>
+            <preset name="HE-AAC" href="aac.codec.xml"><band>4</band></preset>
+        </audiostream></format>)");
+        write("aac.codec.xml", "<preset><audiostream><codec>aac</codec></audiostream></preset>");
         write("fast.codec.xml", "<preset><mode><b>100</b><speed>9</speed></mode></preset>");
         write("best.codec.xml", "<preset><mode><b>900</b><extra>on</extra></mode></preset>");
         write("plain.codec.xml", "<preset><mode><speed>5</speed></mode></preset>");
         KaProfileManager::instance()->loadTemplates(m_dir.path());
     }
 
-    ~GroupListProfile()
+    ~SmallProfiles()
     {
         KaProfileManager::instance()->loadTemplates(TestSupport::sourcePath("examples/host/profiles"));
     }
@@ -76,6 +87,7 @@ private Q_SLOTS:
     void changeIsReportedByItsId_data();
     void changeIsReportedByItsId();
     void vetoWithholdsOnlyTheChange();
+    void firstEditIsValidWhenReported();
     void calculatorIsRequestedWithTheFormerQuality();
     void splitDialogIsRequestedWithTheFormerSplit();
 
@@ -87,6 +99,7 @@ private Q_SLOTS:
     void groupListRebuildDoesNotRestart();
     void recordIsShownWithItsOwnChoices_data();
     void recordIsShownWithItsOwnChoices();
+    void presetsOfOneCodecStayApart();
     void defaultChoicesNeedNoRebuild();
     void changesLeaveNoPropertiesBehind();
 
@@ -142,6 +155,31 @@ void ManagerChangesTest::vetoWithholdsOnlyTheChange()
 
     f.manager.triggerSlotSubPropertyChanged(f.item("g>t"));
     QCOMPARE(f.takeSignals(), (QStringList{"verify t", "linked t"}));
+}
+
+void ManagerChangesTest::firstEditIsValidWhenReported()
+{
+    ManagerFixture f("<e id='g' dtype='int'/><e id='q' dtype='sliderint' min='2' max='9'/>"
+                     "<e id='ss' dtype='time'/><e id='fresh' dtype='time'/>");
+    Manager::setProfileData(f.root, TestSupport::sampleRecordWith("mp4", {{"g", 7}, {"q", 7}}));
+    QVariantMap told;
+    connect(&f.manager, &Manager::propertyChanged, this,
+            [&](KaProperty *prop) { told.insert(prop->propertyName(), Manager::propertyValue(prop)); });
+
+    // Neither losing its value nor being disabled is an edit.
+    for (const char *id : {"g", "q", "ss"}) {
+        f.write(id, multiValueMarker());
+        QCOMPARE(told.value(id, "not reported"), QVariant());
+    }
+    Manager::setIdEnable(f.root, {}, false);
+    QCOMPARE(f.collect().values, QVariantMap());
+
+    // As the editors do, which leave the flag for later.
+    f.manager.intPropertyManager()->setValue(f.item("g"), 1);
+    f.manager.sliderIntPropertyManager()->setValue(f.item("q"), 3);
+    for (const char *id : {"ss", "fresh"})
+        f.manager.timePropertyManager()->setValue(f.item(id), QTime(0, 1));
+    QCOMPARE(told, (QVariantMap{{"g", 1}, {"q", 3}, {"ss", "00:01:00"}, {"fresh", "00:01:00"}}));
 }
 
 void ManagerChangesTest::calculatorIsRequestedWithTheFormerQuality()
@@ -239,7 +277,7 @@ void ManagerChangesTest::extraStreamIsRebuiltAlone()
 
 void ManagerChangesTest::groupListReplacesItsItemsAndRecallsTheBitrate()
 {
-    const GroupListProfile profile;
+    const SmallProfiles profiles;
     ManagerFixture f;
     f.show({TestSupport::sampleRecord("list")});
     f.pick("/mode", "Fast");
@@ -263,7 +301,7 @@ void ManagerChangesTest::groupListReplacesItsItemsAndRecallsTheBitrate()
 
 void ManagerChangesTest::groupListRebuildDoesNotRestart()
 {
-    const GroupListProfile profile;
+    const SmallProfiles profiles;
     ManagerFixture f;
     f.show({TestSupport::sampleRecord("list")});
     int rebuilds = 0;
@@ -329,6 +367,21 @@ void ManagerChangesTest::recordIsShownWithItsOwnChoices()
 
     f.manager.rebuildForChoices(f.root, record);
     QCOMPARE(f.takeSignals(), QStringList());
+}
+
+void ManagerChangesTest::presetsOfOneCodecStayApart()
+{
+    const SmallProfiles profiles;
+    KamProfileData record = TestSupport::sampleRecord("twins");
+    ManagerFixture f;
+    f.show({record});
+    f.pick("/audiostream>/acodec", "HE-AAC");
+    f.write("/audiostream>band", "6");
+    Manager::getProfileData(f.root, record, false);
+
+    f.show({record});
+    QCOMPARE(f.text("/audiostream>/acodec"), "HE-AAC");
+    QCOMPARE(f.collect().values, (QVariantMap{{"/acodec", "HE-AAC"}, {"acodec", "aac"}, {"band", "6"}}));
 }
 
 void ManagerChangesTest::defaultChoicesNeedNoRebuild()

@@ -21,7 +21,7 @@ const char itemsOfEveryKind[] = R"(
     <e id="timedelay" items="3" item_data="3"/>
     <e id="r" items="First" item_data="first"/>
     <e id="t" items="Full" item_data="00:00:00"/>
-    <e id="/vcodec" items="A,B" item_data="a,b"/>
+    <e id="/vcodec" items="A,B,C" item_data="a,b,a"/>
     <video id="/videostream" dtype="group_node"><e id="r" items="First" item_data="first"/></video>)";
 
 const char qualityItems[] = R"(
@@ -96,6 +96,10 @@ void ManagerValuesTest::valueIsShownAndReadBack_data()
                         QVariant read) { QTest::newRow(name) << path << written << shown << read; };
     row("string from a number", "string", 1000000.0, "1000000", "1000000");
     row("no value", "string", {}, "", {});
+    row("null text", "string", QString(), "", {});
+    row("cleared string", "string", "", "", "");
+    row("cleared text", "text", "", "", "");
+    row("nameless source", "/videostream", "", "", {});
     row("text", "text", "a\nb", "a\nb", "a\nb");
     row("cover", "cover", "a.jpg", "", "a.jpg");
     row("int", "int", "42", "42", 42);
@@ -103,6 +107,7 @@ void ManagerValuesTest::valueIsShownAndReadBack_data()
     row("checked", "bool", "true", "Yes", true);
     row("unchecked", "bool", "false", "No", false);
     row("time", "time", "01:02:03", "01:02:03", "01:02:03");
+    row("no time of day", "time", "25:00:00", "", {});
     row("size", "size", QSize(4, 3), "4 x 3", QSize(4, 3));
     row("entry by data", "list", "02", "Two", "02");
     row("number is no padded text", "list", 2, "2", "2");
@@ -126,7 +131,8 @@ void ManagerValuesTest::valueIsShownAndReadBack_data()
     row("misshapen interval", "r", "1.0/25", "First", "first");
     row("frame rate", "/videostream>r", "25", "25", "25");
     row("codec by name", "/vcodec", "B", "B", "b");
-    row("unknown codec", "/vcodec", "C", "A", "a");
+    row("second preset of a codec", "/vcodec", "C", "C", "C");
+    row("unknown codec", "/vcodec", "D", "A", "a");
 }
 
 void ManagerValuesTest::valueIsShownAndReadBack()

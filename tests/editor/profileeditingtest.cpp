@@ -89,6 +89,8 @@ private Q_SLOTS:
     void differingValuesAreCollectedOnlyOnceSet();
     void differingFileNamesAreNotCollected();
     void differingCodecsOfOneNameAreNotCollected();
+    void editedAndUneditedRecordsShareTheirCodecs();
+    void clearedTextStaysCleared();
 
     void qualityAndBitrateFollowEachOther();
     void qualityOfSeveralRecords();
@@ -335,6 +337,34 @@ void ProfileEditingTest::differingCodecsOfOneNameAreNotCollected()
 
     widget.load({sampleRecord("mp4"), sampleRecord("mp4_hd")});
     QCOMPARE(widget.collectedText("/vcodec"), "libx264");
+}
+
+void ProfileEditingTest::editedAndUneditedRecordsShareTheirCodecs()
+{
+    SampleEditor widget({sampleRecord("mp4")});
+    widget.getProfileData(widget.records[0]);
+    const KamProfileData edited = widget.records[0];
+
+    widget.load({edited, sampleRecord("mkv")});
+    QCOMPARE(widget.text("videostream:/vcodec"), "H.264/MPEG-4 AVC");
+    QCOMPARE(widget.text("audiostream:/acodec"), "AAC");
+
+    widget.load({edited, sampleRecord("avi")});
+    QCOMPARE(widget.text("videostream:/vcodec"), Multi);
+    QCOMPARE(widget.text("audiostream:/acodec"), Multi);
+}
+
+void ProfileEditingTest::clearedTextStaysCleared()
+{
+    SampleEditor widget({sampleRecord("avi")});
+    widget.setItemValue("vtag", "");
+    changeLanguage(widget, "de_DE");
+    saveAs(widget, "Untagged");
+    widget.load({recordOf("Untagged")});
+
+    KamProfileData record = sampleRecordWith("avi", {{"vtag", "XVID"}});
+    widget.getProfileData(record);
+    QCOMPARE(record.values.value("vtag"), "");
 }
 
 void ProfileEditingTest::qualityAndBitrateFollowEachOther()

@@ -53,14 +53,25 @@ int presetQualityIndex(const KamProfileData &data, const Quality &quality, const
     return int(presets.indexOf(storedText(data.values.value(quality.indexId))));
 }
 
-/// A custom profile holds only the bitrate. One that is no preset becomes the list's custom entry.
-int placeSavedBitrate(KamProfileData &data, const Quality &quality)
+/// The place of a saved value in a quality list. One that is no preset becomes the list's custom entry.
+int placeSavedValue(KamProfileData &data, const QString &valueId, const QString &listId)
 {
-    const QString bitrate = storedText(data.values[quality.bitrateId]);
-    const int index = data.getQualityDataIndex(quality.indexId, bitrate);
+    const QString value = storedText(data.values[valueId]);
+    const int index = data.getQualityDataIndex(listId, value);
     if (index == QualityList::CustomIndex)
-        data.setQualityData(quality.indexId, index, bitrate);
+        data.setQualityData(listId, index, value);
     return index;
+}
+
+/// A custom profile holds no index. It follows from the bitrate, unless a variable-bitrate quality is in
+/// force.
+int savedQualityIndex(KamProfileData &data, const Quality &quality)
+{
+    const int index = placeSavedValue(data, quality.bitrateId, quality.indexId);
+    const bool variable = quality.indexId == ItemId::AudioQuality
+                          && data.values.value(ItemId::AudioRateMode).toString() == RateMode::Variable
+                          && data.values.contains(ItemId::AudioVbrQuality);
+    return variable ? placeSavedValue(data, ItemId::AudioVbrQuality, ItemId::VbrQuality) : index;
 }
 
 } // namespace
@@ -86,7 +97,7 @@ void KaProfileManager::getPresetData(KamProfileData &data, const QDomDocument &d
         const QStringList presets = getSimpleDefaultDatas(quality.tag, doc);
         data.*quality.list = QualityList::join(presets);
         const int index =
-            custom ? placeSavedBitrate(data, quality) : presetQualityIndex(data, quality, presets);
+            custom ? savedQualityIndex(data, quality) : presetQualityIndex(data, quality, presets);
         data.values.insert(quality.indexId, index);
     }
 

@@ -87,7 +87,8 @@ public:
 
     /// The value in the form that a record keeps. It is invalid for a property that is not valid, and the
     /// multi-value marker for a check box in its middle state or a valid list that shows "[Multi-values]". A
-    /// codec list gives its entry's codec, or the entry's name when an earlier one has the same codec.
+    /// codec list gives its entry's codec, or the entry's name when an earlier one has the same codec. The
+    /// blank entry of a list that offers nothing else is no value.
     static QVariant propertyValue(const KaProperty *prop);
     /// Shows a record's value. The marker and an invalid value leave the property not valid. A value that the
     /// typed manager refuses leaves the old one in place.

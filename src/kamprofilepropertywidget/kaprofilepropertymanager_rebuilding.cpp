@@ -99,6 +99,10 @@ QString KaProfilePropertyManagerPrivate::snapshotKey(const KaProperty *list, int
 
 void KaProfilePropertyManagerPrivate::rebuildForEntry(KaProperty *list, int index)
 {
+    // A blank name stands for the default preset, so the first profile's values would replace everyone's.
+    if (ProfileTree::offersNoChoice(list))
+        return;
+
     // Loading a preset writes into lists, which leads back here: the two guards end that recursion. A new
     // tree comes with guards of its own.
     const QString id = list->propertyName();

@@ -164,7 +164,7 @@ void KaProfilePropertyManager::getUnsetItems(const KaProperty *property, KamProf
 {
     ProfileTree::walk(property, [&](const KaProperty *item) {
         const bool differs = Private::showsMultiValues(item);
-        if (!isCollectable(item) || (item->isValid() && !differs))
+        if (!isCollectable(item) || (item->isValid() && !differs && !ProfileTree::offersNoChoice(item)))
             return;
 
         const int stream = data.extAu.extAuIndex(item);

@@ -217,6 +217,8 @@ QVariant read(KaEnumPropertyManager *manager, const KaProperty *list)
     const int index = manager->value(list);
     if (index == TemporaryEntry || manager->findName(list, text) != index)
         return readFreeText(manager, list, text);
+    if (ProfileTree::offersNoChoice(list))
+        return {};
 
     const QString id = ProfileTree::baseId(list);
     if (id == ItemId::VideoQuality || id == ItemId::AudioQuality)

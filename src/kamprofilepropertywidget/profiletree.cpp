@@ -30,6 +30,13 @@ KaEnumPropertyManager *listManager(const KaProperty *property)
     return qobject_cast<KaEnumPropertyManager *>(property->propertyManager());
 }
 
+bool offersNoChoice(const KaProperty *list)
+{
+    const KaEnumPropertyManager *manager = listManager(list);
+    return manager && manager->enumNames(list) == QStringList{QString()}
+           && manager->dataByIndex(list, 0).toString().isEmpty();
+}
+
 int entryWithData(const KaProperty *list, const QVariant &value)
 {
     // Entry data are texts, whereas a record may hold the same value as a number.

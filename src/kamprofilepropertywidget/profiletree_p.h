@@ -20,6 +20,8 @@ QString parentName(const KaProperty *property);
 QString baseId(const KaProperty *property);
 /// The manager of a list; null for a property of another kind.
 KaEnumPropertyManager *listManager(const KaProperty *property);
+/// Whether all that @p list offers is one blank entry, as when the profiles shown have no option in common.
+bool offersNoChoice(const KaProperty *list);
 /// The entry of @p list that stands for a record's @p value; -1 when there is none.
 int entryWithData(const KaProperty *list, const QVariant &value);
 /// The same for a list of presets, of which a profile's own record holds the name and a collected one the

@@ -85,10 +85,14 @@ private Q_SLOTS:
     void recordIsShownWithTheItemsOfItsChoice_data() { choiceRebuildsItsSection_data(); }
     void recordIsShownWithTheItemsOfItsChoice();
     void customProfileComesBackAsSaved();
+    void customProfileComesBackWithItsVbrQuality_data();
+    void customProfileComesBackWithItsVbrQuality();
 
     void differingValuesAreCollectedOnlyOnceSet();
     void differingFileNamesAreNotCollected();
     void differingCodecsOfOneNameAreNotCollected();
+    void listWithoutCommonEntryCollectsNothing_data();
+    void listWithoutCommonEntryCollectsNothing();
     void editedAndUneditedRecordsShareTheirCodecs();
     void clearedTextStaysCleared();
 
@@ -280,6 +284,35 @@ void ProfileEditingTest::customProfileComesBackAsSaved()
     QCOMPARE(widget.text("simple:vol"), "35%");
 }
 
+void ProfileEditingTest::customProfileComesBackWithItsVbrQuality_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("vbrQuality");
+    QTest::addColumn<QString>("shown");
+
+    const auto row = [](const char *mode, const char *vbrQuality, const char *shown) {
+        QTest::addRow("%s, quality %s", mode, vbrQuality) << mode << vbrQuality << shown;
+    };
+    row("VBR", "2", "High");
+    row("VBR", "7", "Customized(VBR Quality 7)");
+    row("CBR", "7", "Customized(64)");
+}
+
+void ProfileEditingTest::customProfileComesBackWithItsVbrQuality()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, vbrQuality);
+    QFETCH(QString, shown);
+    SampleEditor widget(
+        {sampleRecordWith("mp3", {{"/cbrorvbr", mode}, {"vbrquality", vbrQuality}, {"ab", "64"}})});
+    saveAs(widget, QTest::currentDataTag());
+
+    widget.load({recordOf(QTest::currentDataTag())});
+
+    QCOMPARE(widget.text("simple:ab/"), shown);
+    QCOMPARE(widget.records[0].audioItemData, "128|192|320|64");
+}
+
 void ProfileEditingTest::differingValuesAreCollectedOnlyOnceSet()
 {
     SampleEditor widget({sampleRecordWith("mp4", {{"aspect", "4:3"},
@@ -339,6 +372,30 @@ void ProfileEditingTest::differingCodecsOfOneNameAreNotCollected()
 
     widget.load({sampleRecord("mp4"), sampleRecord("mp4_hd")});
     QCOMPARE(widget.collectedText("/vcodec"), "libx264");
+}
+
+void ProfileEditingTest::listWithoutCommonEntryCollectsNothing_data()
+{
+    QTest::addColumn<QStringList>("stems");
+    QTest::addColumn<QString>("list");
+
+    QTest::newRow("codec") << QStringList{"mp4", "webm"} << "videostream:/vcodec";
+    QTest::newRow("size") << QStringList{"dv", "phone_basic"} << "videostream:s";
+    QTest::newRow("group list") << QStringList{"png", "jpeg"} << "/picturestream";
+}
+
+void ProfileEditingTest::listWithoutCommonEntryCollectsNothing()
+{
+    QFETCH(QStringList, stems);
+    QFETCH(QString, list);
+    SampleEditor widget({sampleRecord(stems.first()), sampleRecord(stems.last())});
+    QCOMPARE(widget.entries(list), QStringList{""});
+    const QStringList before = describe(widget.collected());
+
+    pickRow(widget.editor(list), 0);
+
+    QCOMPARE(widget.text(list), "");
+    QCOMPARE(describe(widget.collected()), before);
 }
 
 void ProfileEditingTest::editedAndUneditedRecordsShareTheirCodecs()
@@ -607,6 +664,12 @@ void ProfileEditingTest::languageChangeKeepsEveryValue_data()
         const QVariantMap variable{{"/cbrorvbr", "VBR"}, {"ab/", 2}, {"vbrquality", "2"}};
         widget.load({sampleRecordWith("mp3", variable), sampleRecord("mp3")});
         widget.pick("simple:ab/", "Low");
+    });
+    QTest::newRow("no size in common") << Setup([](SampleEditor &widget) {
+        widget.load({sampleRecord("tv_uhd"), sampleRecord("console_handheld")});
+        widget.pick("videostream:/vcodec", "H.264/MPEG-4 AVC");
+        pickRow(widget.editor("simple:s"), 0);
+        pickRow(widget.editor("videostream:s"), 0);
     });
     QTest::newRow("extra streams") << Setup([](SampleEditor &widget) {
         widget.load({sampleRecord("mkv", 2)});

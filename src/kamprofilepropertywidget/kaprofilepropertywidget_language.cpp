@@ -23,17 +23,9 @@ KamProfileData KaProfilePropertyWidgetPrivate::captureValues() const
     };
     const bool variable = RecordItems::audioRateMode(record) == RateMode::Variable;
     deriveQuality(ItemId::VideoBitrate, ItemId::VideoQuality);
-    deriveQuality(variable ? ItemId::AudioVbrQuality : ItemId::AudioBitrate, ItemId::AudioQuality);
+    if (!isMultiValueMarker(record.values.value(ItemId::AudioRateMode)))
+        deriveQuality(variable ? ItemId::AudioVbrQuality : ItemId::AudioBitrate, ItemId::AudioQuality);
     return record;
-}
-
-void KaProfilePropertyWidgetPrivate::restoreValues(KamProfileData &record)
-{
-    showRecords({&record}, record);
-    // Showing a variable-bitrate record passes over the extra streams, whose custom entries must come back
-    // too.
-    for (int stream = 0; stream < record.extAu.extAuCounts(); ++stream)
-        q->refreshQualityItem(RecordItems::streamId(ItemId::AudioQuality, stream), {&record});
 }
 
 void KaProfilePropertyWidget::setLang(const QString &lang)
@@ -48,7 +40,7 @@ void KaProfilePropertyWidget::setLang(const QString &lang)
 
     const ScopedMute mute(d->manager);
     if (d->rebuildTree(&doc) != KaProfilePropertyWidgetPrivate::Rebuild::Superseded)
-        d->restoreValues(record);
+        d->showRecords({&record}, record);
 
     updateTitleLabel();
     updateButtonText();

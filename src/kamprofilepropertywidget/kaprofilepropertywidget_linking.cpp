@@ -41,8 +41,7 @@ void setIndex(KamProfileData &record, const Link &link, const QVariant &index)
     record.values.insert(link.valueId, record.getQualityData(link.listId, index.toInt()));
 }
 
-/// The mode that is being left goes back to the standard quality, and so does the index that both modes
-/// share.
+/// The mode that is being left goes back to the standard quality, as does the index that both modes share.
 void setAudioRateMode(KamProfileData &record, const QString &mode)
 {
     if (mode == RateMode::Variable)

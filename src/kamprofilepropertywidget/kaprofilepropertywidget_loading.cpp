@@ -1,6 +1,7 @@
 #include "kaprofilepropertywidget_p.h"
 
 #include "profiletree_p.h"
+#include "recorditems_p.h"
 #include "scopedmute_p.h"
 #include "treewatch_p.h"
 
@@ -72,8 +73,7 @@ void reconcileCodecs(const KaProperty *root, const QList<KamProfileData *> &reco
 }
 
 // Profiles may give one preset name to different codecs, such as a GPU's. Their common list then lacks that
-// entry and refuses the value, and whichever entry it goes on showing would be collected into all the
-// records.
+// entry and refuses the value, and the entry that it goes on showing would be collected into every record.
 void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged)
 {
     const QString codec = merged.values.value(ItemId::VideoCodec).toString();
@@ -117,8 +117,7 @@ Rebuild KaProfilePropertyWidgetPrivate::rebuildTree(QDomDocument *doc)
         KaProfilePropertyManager::refreshBitCalc(root, offersBitCalc);
     }
 
-    // While there is no copy, a load from inside the signal builds its own tree, which the watch then
-    // notices.
+    // Without a copy, a load from inside the signal builds its own tree, which the watch notices.
     templateCopy = QDomDocument();
     const TreeWatch watch(manager.data());
     Q_EMIT q->rootPropertyReplaced(root);
@@ -135,6 +134,11 @@ void KaProfilePropertyWidgetPrivate::showRecords(const QList<KamProfileData *> &
     // A template is composed for its default codecs, whose items need not be the ones that have values here.
     manager->rebuildForChoices(root, merged);
     q->refreshQualityItem(QString(), records);
+    // That passes over the extra streams of a variable-bitrate record, which need their custom entries too.
+    if (RecordItems::audioRateMode(merged) == RateMode::Variable) {
+        for (int stream = 0; stream < merged.extAu.extAuCounts(); ++stream)
+            q->refreshQualityItem(RecordItems::streamId(ItemId::AudioQuality, stream), records);
+    }
     KaProfilePropertyManager::setProfileData(root, merged);
     if (records.size() > 1)
         markUnlistedVideoCodec(root, merged);

@@ -46,8 +46,10 @@ bool shareCustomEntry(const QList<KamProfileData *> &records, const QString &key
 {
     QString shared;
     for (const KamProfileData *record : records) {
-        const QString custom =
-            QualityList::entry(RecordItems::qualityList(*record, key), QualityList::CustomIndex);
+        const QString list = RecordItems::picksCustomVbrQuality(*record, key)
+                                 ? record->vbrItemData
+                                 : RecordItems::qualityList(*record, key);
+        const QString custom = QualityList::entry(list, QualityList::CustomIndex);
         if (shared.isEmpty())
             shared = custom;
         else if (custom != shared)

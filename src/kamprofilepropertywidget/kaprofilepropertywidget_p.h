@@ -76,7 +76,6 @@ public:
 
     // Language
     KamProfileData captureValues() const;
-    void restoreValues(KamProfileData &record);
 
     KaProfilePropertyWidget *const q;
     const bool treeMode;

@@ -66,10 +66,8 @@ private:
     void showPair(const QString &bitrateId, const QString &qualityId,
                   const QList<KamProfileData *> &source) const
     {
-        if (m_single || !isMultiValueMarker(m_widget.mergeMediaItemQualityData(qualityId, m_records))) {
-            KaProfilePropertyManager::refreshQualityItem(m_widget.rootProp(), qualityId,
-                                                         RecordItems::qualityList(m_first, qualityId));
-        }
+        if (m_single || !isMultiValueMarker(m_widget.mergeMediaItemQualityData(qualityId, m_records)))
+            showCustomEntry(qualityId);
         m_widget.setItemValue(bitrateId, m_widget.mergeMediaItemData(bitrateId, source));
         m_widget.setItemValue(qualityId, m_widget.mergeMediaItemQualityData(qualityId, source));
     }
@@ -89,6 +87,16 @@ private:
             showItem(ItemId::AudioVbrQuality);
         } else if (isConstant()) {
             showPair(ItemId::AudioBitrate, ItemId::AudioQuality, m_records);
+        }
+    }
+
+    void showCustomEntry(const QString &qualityId) const
+    {
+        if (RecordItems::picksCustomVbrQuality(m_first, qualityId)) {
+            showVariableEntry();
+        } else {
+            KaProfilePropertyManager::refreshQualityItem(m_widget.rootProp(), qualityId,
+                                                         RecordItems::qualityList(m_first, qualityId));
         }
     }
 

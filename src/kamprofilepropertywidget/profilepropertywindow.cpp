@@ -1,9 +1,7 @@
 #include "profilepropertywindow.h"
 
 #include "kaprofilepropertywidget.h"
-
 #include "scopedmute_p.h"
-#include <kamprofile/profilekeys_p.h>
 
 #include <kafc/kapref.h>
 #include <kafc/kawidgethelper.h>
@@ -64,6 +62,10 @@ ProfilePropertyWindow::ProfilePropertyWindow(QWidget *parent)
 
 ProfilePropertyWindow::~ProfilePropertyWindow()
 {
+    // An open editor commits as it loses the focus, and the host may answer that with a new tree. Left to the
+    // base's destructor, the tree would reach a window that is half gone.
+    if (QWidget *editor = focusWidget())
+        editor->clearFocus();
     slotVisibleGroupChanged(d->propWidget->visibleGroup());
 }
 
@@ -94,7 +96,9 @@ void ProfilePropertyWindow::updateResource()
 
 void ProfilePropertyWindow::slotRootPropertyReplaced(KaProperty *newProp)
 {
-    setRootProperty(newProp);
+    // An earlier receiver of the signal may have loaded other records, which deleted newProp.
+    const auto *widget = qobject_cast<KaProfilePropertyWidget *>(sender());
+    setRootProperty(widget ? widget->rootProp() : newProp);
 }
 
 void ProfilePropertyWindow::slotVisibleGroupChanged(const QString &newGroup)

@@ -3,6 +3,7 @@
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kamprofileutils.h>
 #include <kamprofile/profilekeys_p.h>
+#include <kamprofile/qualitylist_p.h>
 
 namespace RecordItems {
 
@@ -25,6 +26,13 @@ QString qualityList(const KamProfileData &record, const QString &id)
     if (KamProfileUtils::audioStreamSuffixValid(stream))
         return record.extAu.getExtAuQuality(stream);
     return id == ItemId::VideoQuality ? record.videoItemData : record.audioItemData;
+}
+
+bool picksCustomVbrQuality(const KamProfileData &record, const QString &id)
+{
+    return id == ItemId::AudioQuality && audioRateMode(record) == RateMode::Variable
+           && record.values.value(id).toInt() == QualityList::CustomIndex
+           && !QualityList::entry(record.vbrItemData, QualityList::CustomIndex).isEmpty();
 }
 
 QString audioRateMode(const KamProfileData &record)

@@ -95,6 +95,8 @@ private Q_SLOTS:
     void qualityAndBitrateFollowEachOther();
     void qualityOfSeveralRecords();
     void variableAudioBitrate();
+    void customVbrQualityOfSeveralRecords_data();
+    void customVbrQualityOfSeveralRecords();
     void constantVideoRateDisablesItsItems();
     void calculatorEntry();
     void splitEntries();
@@ -434,6 +436,31 @@ void ProfileEditingTest::variableAudioBitrate()
     QCOMPARE(widget.text("audiostream:ab"), "192");
 }
 
+void ProfileEditingTest::customVbrQualityOfSeveralRecords_data()
+{
+    QTest::addColumn<QString>("secondQuality");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the same") << "7"
+                              << "Customized(VBR Quality 7)";
+    QTest::newRow("another") << "6" << Multi;
+}
+
+void ProfileEditingTest::customVbrQualityOfSeveralRecords()
+{
+    QFETCH(QString, secondQuality);
+    QFETCH(QString, shown);
+    SampleEditor widget;
+    QList<KamProfileData> records(2, sampleRecordWith("mp3", {{"/cbrorvbr", "VBR"}}));
+    widget.refreshItemProfileData("vbrquality", "7", {&records[0]});
+    widget.refreshItemProfileData("vbrquality", secondQuality, {&records[1]});
+
+    widget.load(records);
+
+    QCOMPARE(widget.text("simple:ab/"), shown);
+    widget.getProfileData(records[1]);
+    QCOMPARE(records[1].values["ab/"], 3);
+}
+
 void ProfileEditingTest::constantVideoRateDisablesItsItems()
 {
     // Its timer is started first, so it has fired by the time that the other one has.
@@ -531,6 +558,10 @@ void ProfileEditingTest::extraAudioStreams()
     QCOMPARE(widget.text("simple:ab/_0"), "Customized(320)");
     QCOMPARE(widget.text("audiostream_1:vbrquality_1"), "7");
 
+    held.values["/cbrorvbr"] = "VBR";
+    widget.putProfileData(widget.recordPointers());
+    QCOMPARE(widget.text("simple:ab/_0"), "Customized(320)");
+
     widget.load({record, record});
     QCOMPARE(shownRows(widget), QStringList{"/audiostream"});
 }
@@ -571,6 +602,11 @@ void ProfileEditingTest::languageChangeKeepsEveryValue_data()
     QTest::newRow("one bitrate, two qualities") << Setup([](SampleEditor &widget) {
         widget.load({sampleRecord("mp4"), sampleRecord("mkv")});
         widget.pick("videostream:b", "2500");
+    });
+    QTest::newRow("one quality, two rate modes") << Setup([](SampleEditor &widget) {
+        const QVariantMap variable{{"/cbrorvbr", "VBR"}, {"ab/", 2}, {"vbrquality", "2"}};
+        widget.load({sampleRecordWith("mp3", variable), sampleRecord("mp3")});
+        widget.pick("simple:ab/", "Low");
     });
     QTest::newRow("extra streams") << Setup([](SampleEditor &widget) {
         widget.load({sampleRecord("mkv", 2)});

@@ -54,6 +54,8 @@ QWidget *editorIn(ProfilePropertyWindow &window, KaProperty *item)
     return editorOf(browserOf(*window.propWidget()), item);
 }
 
+using Closing = std::function<void(std::unique_ptr<ProfilePropertyWindow> &)>;
+
 } // namespace
 
 class PropertyWidgetTest : public QObject
@@ -80,6 +82,9 @@ private Q_SLOTS:
 
     void windowAndWidgetShowOneTree();
     void windowFollowsALanguageChange();
+    void windowFollowsALoadFromInsideALoad();
+    void hostMayLoadOnALateCommit_data();
+    void hostMayLoadOnALateCommit();
     void windowSignals();
     void eitherMayBeDestroyedFirst_data();
     void eitherMayBeDestroyedFirst();
@@ -404,6 +409,51 @@ void PropertyWidgetTest::windowFollowsALanguageChange()
     QCOMPARE(groupMenuOf(*inner)->actions().first()->text(), "Allgemein");
     QCOMPARE(widget.collected().values, values);
     QCOMPARE(widget.text("videostream:b"), "[Multi-values]");
+}
+
+void PropertyWidgetTest::windowFollowsALoadFromInsideALoad()
+{
+    SampleEditor widget;
+    // Connected before the window, which therefore hears of the first tree when that has gone.
+    connect(
+        &widget, &SampleEditor::rootPropertyReplaced, this, [&] { widget.load({sampleRecord("mp3")}); },
+        Qt::SingleShotConnection);
+    ProfilePropertyWindow window;
+    follow(window, widget);
+
+    widget.load({sampleRecord("mp4")});
+
+    QCOMPARE(window.propWidget()->rootProp(), widget.rootProp());
+    QCOMPARE(shownRows(*window.propWidget()), QStringList({"ss", "t", "/audiostream", "/metadata"}));
+}
+
+void PropertyWidgetTest::hostMayLoadOnALateCommit_data()
+{
+    using Window = std::unique_ptr<ProfilePropertyWindow>;
+    QTest::addColumn<Closing>("closeEditor");
+    QTest::newRow("focus refresh") << Closing(
+        [](Window &window) { window->propWidget()->refreshFocusProperty(true); });
+    QTest::newRow("window closed") << Closing([](Window &window) { window->close(); });
+    QTest::newRow("window deleted") << Closing([](Window &window) { window.reset(); });
+}
+
+void PropertyWidgetTest::hostMayLoadOnALateCommit()
+{
+    QFETCH(Closing, closeEditor);
+    SampleEditor widget({sampleRecord("mp4")});
+    auto window = std::make_unique<ProfilePropertyWindow>();
+    follow(*window, widget);
+    typeInto(editorIn(*window, widget.item("metadata:title")), "Half typed");
+    connect(&widget, &SampleEditor::propertyChanged, this, [&] {
+        widget.getProfileData(widget.records[0]);
+        widget.putProfileData(widget.recordPointers());
+    });
+
+    closeEditor(window);
+
+    QTRY_COMPARE(widget.records[0].values["title"].toString(), "Half typed");
+    QCOMPARE(widget.text("metadata:title"), "Half typed");
+    QVERIFY(!window || !shownRows(*window->propWidget()).isEmpty());
 }
 
 void PropertyWidgetTest::windowSignals()

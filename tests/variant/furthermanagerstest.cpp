@@ -142,6 +142,22 @@ private Q_SLOTS:
         QCOMPARE(part(p, "Height")->valueText(), "5.5");
     }
 
+    void editedSizeBecomesValidAfterItsSignals()
+    {
+        KaSizeFPropertyManager manager;
+        KaProperty *p = manager.addProperty("p");
+        p->setValid(false);
+        QList<bool> seen;
+        const SignalHook hook({&manager}, [&](auto...) { seen.append(p->isValid()); });
+        manager.subDoublePropertyManager()->setValue(part(p, "Width"), 3.5);
+        QCOMPARE(seen, QList<bool>({false, false}));
+        QVERIFY(p->isValid());
+
+        connect(&manager, &KaSizeFPropertyManager::valueChanged, this, [p] { delete p; });
+        manager.subDoublePropertyManager()->setValue(part(p, "Width"), 4);
+        QVERIFY(manager.properties().isEmpty());
+    }
+
     void rectangleStaysInsideItsConstraint()
     {
         KaRectFPropertyManager manager;
@@ -268,12 +284,45 @@ private Q_SLOTS:
         QCOMPARE(part(p, "Country")->valueText(), QLocale::territoryToString(given.territory()));
     }
 
+    void countryIsAnnouncedAfterTheLocaleThatItMakes()
+    {
+        KaLocalePropertyManager manager;
+        KaProperty *p = manager.addProperty("p");
+        QStringList localesAtCountryChange;
+        QString announced;
+        connect(&manager, &KaLocalePropertyManager::valueChanged, this,
+                [&](KaProperty *, const QLocale &locale) { announced = locale.name(); });
+        connect(manager.subEnumPropertyManager(), &KaEnumPropertyManager::valueChanged, this,
+                [&](KaProperty *sub) {
+                    if (sub == part(p, "Country"))
+                        localesAtCountryChange.append(announced);
+                });
+        manager.setValue(p, QLocale("de_CH"));
+        QCOMPARE(localesAtCountryChange, QStringList({"de_AT", "de_CH"}));
+    }
+
+    void receiverMayRedirectALocaleOnItsWay()
+    {
+        KaLocalePropertyManager manager;
+        KaProperty *p = manager.addProperty("p");
+        connect(&manager, &KaLocalePropertyManager::valueChanged, this,
+                [&](KaProperty *, const QLocale &now) {
+                    if (now.language() == QLocale::German)
+                        manager.setValue(p, QLocale("fr_CA"));
+                });
+        manager.setValue(p, QLocale("de_CH"));
+        QCOMPARE(manager.value(p), QLocale("fr_CA"));
+        QCOMPARE(part(p, "Country")->valueText(), "Canada");
+    }
+
     void everyLocaleOfQtCanBeShown()
     {
         KaLocalePropertyManager manager;
         KaProperty *p = manager.addProperty();
         for (const QLocale &locale :
              QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            // Coming from another language, each locale has to survive the echo of its first country.
+            manager.setValue(p, QLocale::c());
             manager.setValue(p, locale);
             QCOMPARE(manager.value(p), locale);
             QCOMPARE(part(p, "Language")->valueText(), QLocale::languageToString(locale.language()));

@@ -3,6 +3,7 @@
 #include <kapropertybrowser/browsers/kagroupboxpropertybrowser.h>
 #include <kapropertybrowser/browsers/katreepropertybrowser.h>
 #include <kapropertybrowser/editors/kadoublespinboxfactory.h>
+#include <kapropertybrowser/editors/kafonteditwidget.h>
 #include <support/testsupport.h>
 
 #include <QColorDialog>
@@ -320,6 +321,15 @@ private Q_SLOTS:
         expected.setPointSize(14);
         QCOMPARE(font->value(), expected);
         QCOMPARE(font->value().value<QFont>().resolveMask(), expected.resolveMask());
+    }
+
+    void dialogAcceptedAsItOpenedReportsNothing()
+    {
+        KaFontEditWidget editor;
+        editor.setValue(QFont("DejaVu Sans", 10));
+        QSignalSpy changes(&editor, &KaFontEditWidget::valueChanged);
+        inDialog(&editor, [](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); });
+        QCOMPARE(changes.size(), 0);
     }
 
     void editorMayGoWhileItsDialogIsOpen()

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int leadingMargin = 4;
-constexpr int textIndent = 4;
 constexpr int buttonWidth = 20;
 
 } // namespace
@@ -20,7 +19,6 @@ DialogButtonRow::DialogButtonRow(QWidget *editor)
     , button(new QToolButton(editor))
 {
     textLabel->setTextFormat(Qt::PlainText);
-    textLabel->setIndent(textIndent);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
     button->setFixedWidth(buttonWidth);
     button->setText(QStringLiteral("..."));

@@ -80,9 +80,12 @@ void KaFontEditWidget::buttonClicked()
     dialog->setWindowTitle(QStringLiteral("Select Font"));
 
     const std::optional<QFont> chosen = DialogButtonRow::ask(dialog, &QFontDialog::selectedFont);
-    if (!chosen || *chosen == d->m_font)
+    if (!chosen)
         return;
+    // The dialog's own font carries a style name, and so differs even if the user has changed nothing.
     const QFont font = withChangesOf(*chosen, d->m_font);
+    if (font == d->m_font)
+        return;
     setValue(font);
     Q_EMIT valueChanged(font);
 }

@@ -27,8 +27,14 @@ public:
     SubProperties subProperties;
 };
 
-/// Whether a change of a sub-property makes its compound property valid.
-enum class PartChange { KeepsValidFlag, MakesValid };
+/// What a change of a sub-property does to the valid flag of its compound property.
+enum class PartChange {
+    KeepsValidFlag,
+    /// Before the write, so that the receivers of its signals read the value as a real one.
+    MakesValid,
+    /// The receivers still see the flag as it was.
+    MakesValidAfterWrite,
+};
 
 /// A compound value whose parts are numbers of one @p SubManager.
 template <class Base, class SubManager>
@@ -129,11 +135,13 @@ private:
 
     void partChanged(KaProperty *property, int role, Number n)
     {
-        // Before the write, so that the receivers of its signals read the value as a real one.
+        const PropertyPointer alive(property);
         if (m_partChange == PartChange::MakesValid)
             property->setValid(true);
         if (m_newLimits.value(property, noPart) != PartValue(role, n))
             this->setValue(property, withPart(*this->find(property), role, n));
+        if (alive && m_partChange == PartChange::MakesValidAfterWrite)
+            property->setValid(true);
     }
 
     QList<SubProperties::Role> m_roles;

@@ -7,6 +7,14 @@
 
 namespace {
 
+struct LocaleRecord
+{
+    QLocale val;
+    /// The locale that a sub-property is being set to. The echo of its entry alone could not bring back the
+    /// script and the number options.
+    std::optional<QLocale> intended;
+};
+
 enum Role { Language, Country };
 
 /// The entry of the sub-property @p role that stands for @p locale; -1 if there is none.
@@ -43,7 +51,7 @@ QLocale withEntry(const QLocale &locale, int role, int index)
 } // namespace
 
 class KaLocalePropertyManagerPrivate
-    : public CompoundManagerPrivate<ValueManagerPrivate<KaLocalePropertyManager, PlainRecord<QLocale>>>
+    : public CompoundManagerPrivate<ValueManagerPrivate<KaLocalePropertyManager, LocaleRecord>>
 {
 public:
     explicit KaLocalePropertyManagerPrivate(KaLocalePropertyManager *manager)
@@ -76,18 +84,26 @@ private:
         const PropertyPointer alive(property);
         const QLocale locale = value(property);
         enumManager->setEnumNames(sub, namesFor(locale, role));
-        // New names select their first entry, whose echo replaces the locale. The right entry could not
-        // bring back its script and number options.
-        if (alive && value(property).language() == locale.language())
-            setValue(property, locale);
+        // New names select their first entry, whose echo replaces the locale until the right entry is set. A
+        // receiver of that may have moved on to another language, which is then shown already.
+        if (!alive || value(property).language() != locale.language())
+            return;
+        find(property)->intended = locale;
+        enumManager->setValue(sub, indexOf(locale, role));
         if (alive)
-            enumManager->setValue(sub, indexOf(value(property), role));
+            find(property)->intended.reset();
     }
 
     void slotEnumChanged(KaProperty *property, int role, int index)
     {
-        if (const QLocale locale = value(property); qMax(index, -1) != indexOf(locale, role))
-            setValue(property, withEntry(locale, role, index));
+        const auto isShown = [role, index](const QLocale &locale) {
+            return indexOf(locale, role) == qMax(index, -1);
+        };
+        const LocaleRecord record = *find(property);
+        if (isShown(record.val))
+            return;
+        const bool isEcho = record.intended && isShown(*record.intended);
+        setValue(property, isEcho ? *record.intended : withEntry(record.val, role, index));
     }
 };
 

@@ -9,7 +9,10 @@ class KaSizeFPropertyManagerPrivate
     : public SizeManagerPrivate<KaSizeFPropertyManager, SizeFRecord, KaDoublePropertyManager>
 {
 public:
-    using SizeManagerPrivate::SizeManagerPrivate;
+    explicit KaSizeFPropertyManagerPrivate(KaSizeFPropertyManager *manager)
+        : SizeManagerPrivate(manager, PartChange::MakesValidAfterWrite)
+    {
+    }
 
 private:
     bool equal(const QSizeF &first, const QSizeF &second) const override

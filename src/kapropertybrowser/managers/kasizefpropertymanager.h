@@ -7,7 +7,8 @@
 class KaDoublePropertyManager;
 class KaSizeFPropertyManagerPrivate;
 
-/// Manages floating-point sizes as KaSizePropertyManager does integer ones. A new property has 2 decimals.
+/// Manages floating-point sizes as KaSizePropertyManager does integer ones, but an edit of a sub-property
+/// makes the size valid only after it has been announced. A new property has 2 decimals.
 ///
 /// Sizes that differ by a relative 1e-12 or less count as equal. Every setter ignores a size with a NaN.
 class KAMPROFILE_EXPORT KaSizeFPropertyManager : public KaAbstractPropertyManager

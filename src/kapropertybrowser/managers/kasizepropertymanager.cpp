@@ -7,7 +7,10 @@ class KaSizePropertyManagerPrivate
     : public SizeManagerPrivate<KaSizePropertyManager, SizeRecord<QSize>, KaIntPropertyManager>
 {
 public:
-    using SizeManagerPrivate::SizeManagerPrivate;
+    explicit KaSizePropertyManagerPrivate(KaSizePropertyManager *manager)
+        : SizeManagerPrivate(manager, PartChange::MakesValid)
+    {
+    }
 };
 
 KaSizePropertyManager::KaSizePropertyManager(QObject *parent)

@@ -23,8 +23,8 @@ class SizeManagerPrivate : public NumericCompoundPrivate<RangedManagerPrivate<Ma
     using Size = typename Base::Value;
 
 public:
-    explicit SizeManagerPrivate(Manager *manager)
-        : Base(manager, {QStringLiteral("Width"), QStringLiteral("Height")}, PartChange::MakesValid)
+    SizeManagerPrivate(Manager *manager, PartChange partChange)
+        : Base(manager, {QStringLiteral("Width"), QStringLiteral("Height")}, partChange)
     {
     }
 

@@ -316,10 +316,12 @@ void HostWindow::copyToTwin(const KaProperty *property)
 /// Keeps a quality of the simple view and the bitrate that it stands for in step.
 void HostWindow::linkQuality(KaProperty *property, const QString &id)
 {
-    static const QStringList linked = {"b", "b/", "ab", "ab/", "vbrquality", "/cbrorvbr"};
-    if (linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
+    static const QStringList linked = {"b", "b/", "ab", "ab/", "vbrquality"};
+    // An extra stream's rate mode is left out, as the editor would take it for the standard stream's.
+    const bool rateMode = id == "/cbrorvbr";
+    if (rateMode || linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
         setQualityValue(id, KaProfilePropertyManager::propertyValue(property));
-    if (id == "/cbrorvbr" && selectedJobs().size() == 1)
+    if (rateMode && selectedJobs().size() == 1)
         followAudioRateMode();
 }
 

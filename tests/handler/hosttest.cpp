@@ -102,6 +102,7 @@ private Q_SLOTS:
     void dialogsAnswerTheEditorsRequests();
     void cancelledDialogsLeaveEachJobItsOwnValue();
     void editsReachTheSelectedJobsOnly();
+    void jobsWithoutACommonCodecKeepTheirOwn();
     void audioQualityFollowsTheRateMode();
     void profileSavedForAPictureStartsAVideoAtZero();
     void commandLineFaultsAreReported_data();
@@ -251,6 +252,18 @@ void HostTest::editsReachTheSelectedJobsOnly()
     host.click("Apply to All");
     host.selectJobs({2});
     QCOMPARE(host.value("b"), "4000");
+}
+
+void HostTest::jobsWithoutACommonCodecKeepTheirOwn()
+{
+    Host host;
+    host.pickProfile("flac");
+    host.selectJobs({0, 1});
+    QVERIFY(!host.editor("audiostream", "/acodec")->isEnabled());
+    QCOMPARE(host.value("acodec"), "flac");
+
+    host.selectJobs({1, 2});
+    QVERIFY(host.editor("audiostream", "/acodec")->isEnabled());
 }
 
 void HostTest::audioQualityFollowsTheRateMode()

@@ -241,8 +241,8 @@ void HostWindow::showSelection()
         // then.
         records.first()->values.removeIf(
             [this](QVariantMap::iterator item) { return m_editor->getIDLabel(item.key()).isEmpty(); });
-        followAudioRateMode();
     }
+    followAudioRateMode();
     collectEdits();
 }
 
@@ -321,21 +321,25 @@ void HostWindow::linkQuality(KaProperty *property, const QString &id)
     const bool rateMode = id == "/cbrorvbr";
     if (rateMode || linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
         setQualityValue(id, KaProfilePropertyManager::propertyValue(property));
-    if (rateMode && selectedJobs().size() == 1)
+    if (rateMode || id == "vbrquality")
         followAudioRateMode();
 }
 
 /// The audio quality stands for one of two items, depending on the rate mode. Only that one can be edited.
 void HostWindow::followAudioRateMode()
 {
-    const KamProfileData &record = *selectedRecords().first();
-    const bool variable = hasVariableAudioRate(record);
+    const QList<KamProfileData *> records = selectedRecords();
+    bool variable = true;
+    for (KamProfileData *record : records) {
+        const QString id = hasVariableAudioRate(*record) ? "vbrquality" : "ab";
+        if (record->values.contains("ab/") && !record->values.value(id).toString().isEmpty())
+            m_editor->refreshItemProfileData(id, record->values.value(id), {record});
+        variable = variable && hasVariableAudioRate(*record);
+    }
+    m_editor->refreshQualityItem("ab", records);
+    m_editor->setItemValue("ab/", m_editor->mergeMediaItemQualityData("ab/", records));
     m_editor->setItemEnable("ab", !variable);
     m_editor->setItemEnable("vbrquality", variable);
-
-    const QString id = variable ? "vbrquality" : "ab";
-    if (record.values.contains("ab/"))
-        setQualityValue(id, record.values.value(id));
 }
 
 void HostWindow::setQualityValue(const QString &id, const QVariant &value)

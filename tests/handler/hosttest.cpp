@@ -278,7 +278,13 @@ void HostTest::audioQualityFollowsTheRateMode()
     QCOMPARE(static_cast<QComboBox *>(host.editor("simple", "ab/"))->currentText(), "High");
     QVERIFY(!host.editor("audiostream", "ab")->isEnabled());
 
+    host.click("Apply to All");
+    host.selectJobs({0, 1});
+    pickEntry(host.editor("audiostream", "vbrquality"), "8");
+    QCOMPARE(host.value("ab/"), "0");
+
     // This codec has no rate mode.
+    host.selectJobs({0});
     pickEntry(host.editor("audiostream", "/acodec"), "AAC");
     host.selectJobs({1});
     host.selectJobs({0});

@@ -23,8 +23,6 @@ KaItemListBox *createList(bool groupMode, const char *objectName, QWidget *paren
         new KaGroupItemDelegate(groupMode, selectorImagePath("recommend.png"), selectorImagePath("cuba.png"),
                                 selectorImagePath("ati.png"), selectorImagePath("recommend_gray.png"),
                                 selectorImagePath("cuba_gray.png"), selectorImagePath("ati_gray.png"), list));
-    // Else every refill lays out the text of every row, shown or not.
-    list->setUniformItemSizes(true);
     return list;
 }
 

@@ -32,6 +32,12 @@ QListWidgetItem *createProfileRow(QStandardItem *profile)
     return row;
 }
 
+bool needSameHeight(const QListWidgetItem &first, const QListWidgetItem &second)
+{
+    return first.icon().isNull() == second.icon().isNull()
+           && first.text().count(u'\n') == second.text().count(u'\n');
+}
+
 } // namespace
 
 QStandardItemModel *KaGroupItemView::itemModel() const
@@ -173,8 +179,14 @@ void KaGroupItemView::insertProfileItem(QStandardItem *item, bool select)
 {
     if (!item)
         return;
-    if (m_itemList->count() == 0)
+    QListWidgetItem *row = createProfileRow(item);
+    if (m_itemList->count() == 0) {
         m_listedProfile = item->index();
+        // While the rows are alike, the list need not lay out the text of each one, shown or not.
+        m_itemList->setUniformItemSizes(true);
+    } else if (!needSameHeight(*row, *m_itemList->item(0))) {
+        m_itemList->setUniformItemSizes(false);
+    }
 
     int position = m_itemList->count();
     if (item->data(KaProfileModel::RecommendRole).toBool()) {
@@ -182,7 +194,7 @@ void KaGroupItemView::insertProfileItem(QStandardItem *item, bool select)
         position = m_recommendedCount < m_itemList->count() ? m_recommendedCount : 0;
         ++m_recommendedCount;
     }
-    m_itemList->insertItem(position, createProfileRow(item));
+    m_itemList->insertItem(position, row);
     if (select)
         m_itemList->setCurrentRow(position);
 }

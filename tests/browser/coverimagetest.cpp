@@ -70,6 +70,7 @@ private Q_SLOTS:
     void saveAsCopiesOrConverts();
     void saveAsNeverDestroysAFile();
     void editorMayGoWhileItsDialogIsOpen();
+    void noButtonBecomesTheDefaultOfADialog();
 
 private:
     QString image(const QString &name) const;
@@ -226,6 +227,15 @@ void CoverImageTest::editorMayGoWhileItsDialogIsOpen()
     click(edit, "addBtn");
     QTRY_VERIFY(!edit);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void CoverImageTest::noButtonBecomesTheDefaultOfADialog()
+{
+    QDialog dialog;
+    const KaMultiBtnEdit edit(&dialog);
+    dialog.show();
+    for (const QPushButton *button : edit.findChildren<QPushButton *>())
+        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
 }
 
 KAM_TEST_MAIN(CoverImageTest)

@@ -169,6 +169,39 @@ private Q_SLOTS:
 
     void groupTriangleHasTheTextColour() { QCOMPARE(paintRow(true, {}).pixelColor(192, 20), Qt::magenta); }
 
+    void eachProfileRowHasTheHeightThatItNeeds_data()
+    {
+        QTest::addColumn<bool>("hasIcon");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("last has no icon") << false << "one";
+        QTest::newRow("last has more lines") << true << "one\ntwo\nthree";
+    }
+
+    void eachProfileRowHasTheHeightThatItNeeds()
+    {
+        QFETCH(bool, hasIcon);
+        QFETCH(QString, description);
+        QPixmap picture(35, 35);
+        picture.fill();
+        QStandardItemModel model;
+        model.appendRow(new QStandardItem);
+        const auto addProfile = [&model](const QIcon &icon, const QString &toolTip) {
+            auto *profile = new QStandardItem;
+            profile->setData(icon, KaProfileModel::LargeIconRole);
+            profile->setToolTip(toolTip);
+            model.item(0)->appendRow(profile);
+        };
+        addProfile(picture, "one");
+        addProfile(hasIcon ? QIcon(picture) : QIcon(), description);
+
+        KaGroupItemView popup(nullptr, false);
+        popup.setModel(&model);
+        popup.currentChangeEx(model.index(0, 0));
+        const auto *list = popup.findChild<QListWidget *>("itemListBox");
+        for (const int row : {0, 1})
+            QCOMPARE(list->visualItemRect(list->item(row)).height(), list->sizeHintForRow(row));
+    }
+
     void wrapsText_data()
     {
         QTest::addColumn<QString>("text");

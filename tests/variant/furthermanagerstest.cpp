@@ -372,6 +372,48 @@ private Q_SLOTS:
         QVERIFY(p->isValid());
     }
 
+    void flagsMayChangeWhileTheirNamesAreSet_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("expectedParts");
+        QTest::newRow("value alone") << QStringList{"c", "d"} << QStringList{"c=No", "d=Yes"};
+        QTest::newRow("other names") << QStringList{"x", "y", "z"} << QStringList{"x=No", "y=Yes", "z=No"};
+    }
+
+    void flagsMayChangeWhileTheirNamesAreSet()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, expectedParts);
+        // The receiver steps in at each signal in turn.
+        for (int turn = 0;; ++turn) {
+            KaFlagPropertyManager manager;
+            KaProperty *p = manager.addProperty("p");
+            manager.setFlagNames(p, {"a", "b"});
+            QStringList announced;
+            connect(&manager, &KaFlagPropertyManager::flagNamesChanged, this,
+                    [&](KaProperty *, const QStringList &newNames) { announced = newNames; });
+
+            int heard = 0;
+            const SignalHook hook({&manager, manager.subBoolPropertyManager()},
+                                  [&](const QMetaMethod &, void **) {
+                                      if (heard++ != turn)
+                                          return;
+                                      manager.setFlagNames(p, names);
+                                      manager.setValue(p, 2);
+                                  });
+            manager.setFlagNames(p, {"c", "d"});
+            if (heard <= turn)
+                break;
+
+            QStringList parts;
+            for (const KaProperty *flag : p->subProperties())
+                parts.append(flag->propertyName() + '=' + flag->valueText());
+            QCOMPARE(parts, expectedParts);
+            QCOMPARE(manager.subBoolPropertyManager()->properties().size(), names.size());
+            QCOMPARE(announced, names);
+        }
+    }
+
     void namesAfterTheThirtyFirstHaveNoBit()
     {
         KaFlagPropertyManager manager;

@@ -90,6 +90,8 @@ QPushButton *addButton(KaMultiBtnEdit *edit, const QString &name, const QString 
     auto *button = new QPushButton(edit);
     button->setObjectName(name);
     button->setToolTip(toolTip);
+    // In a host's dialog, Return in any other editor would press the first of these buttons.
+    button->setAutoDefault(false);
     // Without a skin the buttons would be blank; with one, an icon would cover the skin's image.
     if (!button->style()->inherits("QStyleSheetStyle"))
         button->setIcon(button->style()->standardIcon(icon));

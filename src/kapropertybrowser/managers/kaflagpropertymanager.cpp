@@ -12,6 +12,8 @@ struct FlagRecord
 {
     int val = -1;
     QStringList flagNames;
+    /// Counts the changes of the names.
+    quint64 revision = 0;
 };
 
 constexpr int bitCount = std::numeric_limits<int>::digits;
@@ -57,18 +59,24 @@ public:
         if (!setAttribute(property, &FlagRecord::flagNames, names))
             return;
         find(property)->val = 0;
+        const quint64 revision = ++find(property)->revision;
 
         QList<SubProperties::Role> roles;
         for (const QString &name : names)
             roles.append({name, boolManager});
 
+        // A receiver that sets other names builds and announces those, and leaves nothing to do here.
         const PropertyPointer alive(property);
+        const auto isOutdated = [&] { return !alive || find(property)->revision != revision; };
         subProperties.destroy(property);
-        if (alive)
-            subProperties.create(property, roles);
-        if (alive)
+        if (!isOutdated())
+            subProperties.create(property, roles, isOutdated);
+        // A receiver may also have set flags that had no sub-property yet.
+        if (!isOutdated())
+            showValue(property);
+        if (!isOutdated())
             Q_EMIT q->flagNamesChanged(property, names);
-        if (alive)
+        if (!isOutdated())
             announceValue(property);
     }
 

@@ -1,17 +1,18 @@
 #include "subproperties_p.h"
 
-void SubProperties::create(KaProperty *owner, QList<Role> roles)
+void SubProperties::create(KaProperty *owner, QList<Role> roles, const std::function<bool()> &isOutdated)
 {
     const PropertyPointer alive(owner);
+    const auto isWanted = [&] { return alive && !(isOutdated && isOutdated()); };
     for (const Role &role : std::as_const(roles)) {
-        if (!alive)
+        if (!isWanted())
             return;
         const PropertyPointer sub(role.manager->addProperty());
         if (sub)
             sub->setPropertyName(role.name);
         if (sub && role.setUp)
             role.setUp(sub);
-        if (!alive) {
+        if (!isWanted()) {
             delete sub.data();
             return;
         }
@@ -32,11 +33,6 @@ void SubProperties::destroy(const KaProperty *owner)
         forget(sub);
     for (const PropertyPointer &sub : subs)
         delete sub.data();
-}
-
-KaProperty *SubProperties::find(const KaProperty *owner, int role) const
-{
-    return m_subsByOwner.value(owner).value(role);
 }
 
 void SubProperties::forEach(const KaProperty *owner,

@@ -37,13 +37,11 @@ public:
         return subManager;
     }
 
-    /// Appends one sub-property for each role to @p owner, which has none yet.
-    void create(KaProperty *owner, QList<Role> roles);
+    /// Appends one sub-property for each role to @p owner, which has none yet. Gives up as soon as a
+    /// receiver has deleted the owner, or has made @p isOutdated hold.
+    void create(KaProperty *owner, QList<Role> roles, const std::function<bool()> &isOutdated = {});
     /// Deletes the sub-properties of @p owner, in role order.
     void destroy(const KaProperty *owner);
-
-    /// Null when the sub-property is gone.
-    KaProperty *find(const KaProperty *owner, int role) const;
 
     /// Calls `write(role, subProperty)` in role order, for as long as @p owner lives. Each call reads the
     /// owner's value anew, since the receivers of the one before may have changed it.

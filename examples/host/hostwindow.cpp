@@ -237,8 +237,7 @@ void HostWindow::showSelection()
 
     m_editor->putProfileData(records);
     if (single) {
-        // The items of a former codec stay in the editor until it is loaded again, and go from the record
-        // then.
+        // The record may still hold items of a former codec, which the editor now no longer shows.
         records.first()->values.removeIf(
             [this](QVariantMap::iterator item) { return m_editor->getIDLabel(item.key()).isEmpty(); });
     }

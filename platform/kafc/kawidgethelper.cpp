@@ -48,7 +48,7 @@ bool KaWidgetHelper::eventFilter(QObject *, QEvent *event)
 
 QString KaWidgetHelper::settingsKey(const char *name) const
 {
-    return m_settingsGroup + u'/' + QLatin1String(name);
+    return m_settingsGroup + u'/' + QLatin1StringView(name);
 }
 
 void KaWidgetHelper::restoreGeometry()

@@ -54,7 +54,8 @@ void KaProfileManager::catalogByAttr(QList<_ProfileCatalogItem> &catalog, const 
     for (const QDomElement &item : Dom::children(d->generalRoot().firstChildElement(tag), Tag::Item)) {
         const QString name = item.attribute(Attr::Name);
         if (!d->profileGroupFilter.contains(name))
-            catalog.append({name, tagValue(item), item.attribute("icon"), item.attribute("recommend")});
+            catalog.append({name, tagValue(item), item.attribute(QStringLiteral("icon")),
+                            item.attribute(QStringLiteral("recommend"))});
     }
 }
 

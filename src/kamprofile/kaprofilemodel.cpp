@@ -10,10 +10,10 @@
 
 namespace {
 
-constexpr int maxRecentProfiles = 10;
-constexpr int fixedGroupCount = 3;
+constexpr int MaxRecentProfiles = 10;
+constexpr int FixedGroupCount = 3;
 
-template <typename T>
+template <class T>
 bool assignIfChanged(T &field, const T &value)
 {
     if (field == value)
@@ -163,7 +163,7 @@ void KaProfileModel::refreshRecentProfiles(const QString &url, const QString &gr
         return;
     deleteFromRecent(url);
     d->recentProfiles.prepend(profileStem(url));
-    d->recentProfiles = d->recentProfiles.mid(0, maxRecentProfiles);
+    d->recentProfiles = d->recentProfiles.mid(0, MaxRecentProfiles);
     refreshRecentGroup();
 }
 
@@ -191,7 +191,7 @@ int KaProfileModel::getGroupItems(GroupTypeNP::GroupType type) const
             namedGroups.insert(name);
     }
 
-    int count = fixedGroupCount;
+    int count = FixedGroupCount;
     for (const _ProfileCatalogItem &entry : store->templateCatalog(type))
         count += namedGroups.contains(entry.name) ? 1 : 0;
     return count;

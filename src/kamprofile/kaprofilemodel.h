@@ -22,8 +22,8 @@ enum GroupType : int {
 /// The shapes that a KaProfileModel takes, and the object names of the popups that show them.
 namespace KaProfileViewType {
 
-inline constexpr QLatin1String Group("rk_profile_groupview");
-inline constexpr QLatin1String List("rk_profile_listview");
+inline constexpr QLatin1StringView Group("rk_profile_groupview");
+inline constexpr QLatin1StringView List("rk_profile_listview");
 
 } // namespace KaProfileViewType
 

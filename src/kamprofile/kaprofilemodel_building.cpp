@@ -1,5 +1,6 @@
-#include "kaprofilemanager.h"
 #include "kaprofilemodel_p.h"
+
+#include "kaprofilemanager.h"
 
 #include <QDir>
 #include <QFile>
@@ -176,7 +177,7 @@ std::unique_ptr<QStandardItem> KaProfileModelPrivate::createProfileItem(const QS
     KaProfileManager *store = KaProfileManager::instance();
     QString text = store->templateName(url);
     if (!store->isCustomProfile(url))
-        text += QLatin1String(" - ") + store->templateFullName(url);
+        text += QLatin1StringView(" - ") + store->templateFullName(url);
 
     auto item = std::make_unique<QStandardItem>(text);
     item->setData(QDir::toNativeSeparators(url), KaProfileModel::ProfileKeyRole);

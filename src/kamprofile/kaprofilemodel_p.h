@@ -7,10 +7,10 @@
 #include <QIcon>
 
 /// What KaProfileModel::UnfitRole holds on a profile that does not fit the type filter.
-inline constexpr QLatin1String UnfitMark("disable");
+inline constexpr QLatin1StringView UnfitMark("disable");
 
 /// The type filter that every profile fits. The others are source file types.
-inline constexpr QLatin1String NoTypeFilter("none");
+inline constexpr QLatin1StringView NoTypeFilter("none");
 
 /// A group's key or a profile's URL.
 inline QString keyOf(const QStandardItem *item)

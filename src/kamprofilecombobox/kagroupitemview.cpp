@@ -18,7 +18,7 @@ namespace {
 KaItemListBox *createList(bool groupMode, const char *objectName, QWidget *parent)
 {
     auto *list = new KaItemListBox(groupMode, parent);
-    list->setObjectName(QLatin1String(objectName));
+    list->setObjectName(QLatin1StringView(objectName));
     list->setItemDelegate(
         new KaGroupItemDelegate(groupMode, selectorImagePath("recommend.png"), selectorImagePath("cuba.png"),
                                 selectorImagePath("ati.png"), selectorImagePath("recommend_gray.png"),
@@ -52,7 +52,7 @@ KaGroupItemView::KaGroupItemView(QWidget *parent, bool withSearch)
 
 void KaGroupItemView::setUpTabBar()
 {
-    m_tabBar->setObjectName("tabProfileGroup");
+    m_tabBar->setObjectName(QStringLiteral("tabProfileGroup"));
     m_tabBar->insertTab(GroupTypeNP::Device, QString());
     m_tabBar->insertTab(GroupTypeNP::MultimediaFormat, QString());
     retranslate();

@@ -1,4 +1,5 @@
 #include "kagroupitemview_p.h"
+
 #include "kaitemlistbox_p.h"
 
 #include <kamprofile/kaprofilemanager.h>

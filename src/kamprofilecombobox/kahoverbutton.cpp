@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int stepIntervalMs = 250;
+constexpr int StepIntervalMs = 250;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void KaHoverButton::timerEvent(QTimerEvent *event)
 
 void KaHoverButton::enterEvent(QEnterEvent *)
 {
-    m_timer.start(stepIntervalMs, this);
+    m_timer.start(StepIntervalMs, this);
 }
 
 void KaHoverButton::leaveEvent(QEvent *)

@@ -9,7 +9,7 @@
 namespace {
 
 /// Long enough for the pointer to cross other groups on its way to the profile list.
-constexpr int hoverDelayMs = 200;
+constexpr int HoverDelayMs = 200;
 
 } // namespace
 
@@ -19,8 +19,8 @@ KaItemListBox::KaItemListBox(bool groupMode, QWidget *parent)
     , m_downButton(new KaHoverButton(false, this))
     , m_groupMode(groupMode)
 {
-    m_upButton->setObjectName("KaHoverUp");
-    m_downButton->setObjectName("KaHoverDown");
+    m_upButton->setObjectName(QStringLiteral("KaHoverUp"));
+    m_downButton->setObjectName(QStringLiteral("KaHoverDown"));
     for (KaHoverButton *button : {m_upButton, m_downButton}) {
         button->hide();
         connect(button, &KaHoverButton::MoveItem, this, &KaItemListBox::scrollItem);
@@ -87,7 +87,7 @@ void KaItemListBox::mouseMoveEvent(QMouseEvent *event)
             followPointerTo(index);
     } else if (index.row() != m_hoverRow) {
         m_hoverRow = index.row();
-        m_delayTimer->start(hoverDelayMs);
+        m_delayTimer->start(HoverDelayMs);
     }
 }
 

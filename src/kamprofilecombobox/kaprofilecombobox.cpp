@@ -15,11 +15,11 @@
 namespace {
 
 constexpr char logSource[] = "kamprofilecombobox/kaprofilecombobox";
-constexpr int visibleRowLimit = 20;
+constexpr int VisibleRowLimit = 20;
 
 QString typeFilterFor(const QStringList &sourceTypes)
 {
-    for (const QLatin1String filter : {FileType::Audio, FileType::Picture}) {
+    for (const QLatin1StringView filter : {FileType::Audio, FileType::Picture}) {
         if (sourceTypes.contains(filter))
             return filter;
     }
@@ -175,7 +175,7 @@ void KaProfileComboBox::initProfileCombo(const QString &viewType, KaProfileModel
         d->installPopup(viewType);
     if (model)
         setModel(model);
-    setMaxVisibleItems(visibleRowLimit);
+    setMaxVisibleItems(VisibleRowLimit);
     installEventFilter(this);
 }
 

@@ -1,5 +1,6 @@
-#include "kagroupitemview_p.h"
 #include "kaprofilecombobox_p.h"
+
+#include "kagroupitemview_p.h"
 #include "kaprofilelistview_p.h"
 #include "keyevents_p.h"
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int groupColumnAllowance = 100;
-constexpr int groupPopupMargin = 8;
+constexpr int GroupColumnAllowance = 100;
+constexpr int GroupPopupMargin = 8;
 
 bool isDirection(const QString &popupDirection, QStringView side)
 {
@@ -70,7 +71,7 @@ int KaProfileComboBoxPrivate::preparePopup()
     int groupHeight = 0;
     int itemHeight = 0;
     groups->idealHeight(groupHeight, itemHeight);
-    return qMin(groupHeight, m_maxViewHeight) + groupPopupMargin;
+    return qMin(groupHeight, m_maxViewHeight) + GroupPopupMargin;
 }
 
 QRect KaProfileComboBoxPrivate::popupGeometry(int height) const
@@ -163,7 +164,7 @@ QString KaProfileComboBox::popupDirection() const
 void KaProfileComboBox::setMinViewWidth(int value)
 {
     d->m_minViewWidth =
-        view()->objectName() == KaProfileViewType::List ? value - groupColumnAllowance : value;
+        view()->objectName() == KaProfileViewType::List ? value - GroupColumnAllowance : value;
     d->popupContainer()->setMinimumSize(qMax(0, d->m_minViewWidth), 0);
 }
 

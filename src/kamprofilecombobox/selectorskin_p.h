@@ -5,10 +5,10 @@
 /// The skin's folder of the selector's images: group and profile icons, badges and the search icon.
 inline QString selectorImageDir()
 {
-    return KaPref::skinDir() + QLatin1String("/app_") + KaPref::appCode() + QLatin1String("/profile");
+    return KaPref::skinDir() + QLatin1StringView("/app_") + KaPref::appCode() + QLatin1StringView("/profile");
 }
 
 inline QString selectorImagePath(const char *fileName)
 {
-    return selectorImageDir() + u'/' + QLatin1String(fileName);
+    return selectorImageDir() + u'/' + QLatin1StringView(fileName);
 }

@@ -103,7 +103,7 @@ KamBitrateCalc::KamBitrateCalc(QWidget *parent, qint64 durationMs, qint64 fileSi
     d->audioBitrate->setEnabled(audioKbps != 0);
     d->videoBitrate = createReadOnlyField(QString::number(videoKbps));
     d->message = new QTextBrowser;
-    d->message->setObjectName("rk_bc_tips");
+    d->message->setObjectName(QStringLiteral("rk_bc_tips"));
 
     auto *grid = new QGridLayout;
     addRow(grid, 0, tr("Duration:"), createReadOnlyField(durationText(d->seconds)));

@@ -43,12 +43,12 @@ QString textOr(const QString &text, const QString &fallback)
 /// A filter that the product leaves empty keeps whatever the host has given the store.
 void applyProductFilters(KaProfileManager *store)
 {
-    static constexpr std::pair<const char *, void (KaProfileManager::*)(const QStringList &)> filters[] = {
+    static constexpr std::pair<const char *, void (KaProfileManager::*)(const QStringList &)> Filters[] = {
         {"profile_filter", &KaProfileManager::setProfileFilter},
         {"profile_group_filter", &KaProfileManager::setProfileGroupFilter},
         {"property_group_filter", &KaProfileManager::setPropertyGroupFilter},
     };
-    for (const auto &[key, setFilter] : filters) {
+    for (const auto &[key, setFilter] : Filters) {
         const QStringList names = splitNames(Ka::productInfo(QLatin1StringView(key)));
         if (!names.isEmpty())
             (store->*setFilter)(names);
@@ -67,8 +67,8 @@ void loadStore(bool withCustomProfiles)
 
 KaProfileModel *createModel()
 {
-    auto *model =
-        new KaProfileModel(textOr(Ka::productInfo("profile_combobox_type"), KaProfileViewType::Group));
+    auto *model = new KaProfileModel(
+        textOr(Ka::productInfo(QStringLiteral("profile_combobox_type")), KaProfileViewType::Group));
     model->setIconDir(selectorImageDir());
     model->setRecentProfiles(splitNames(KaPref::value(SettingKey::RecentProfiles).toString()));
     model->refresh();

@@ -48,7 +48,7 @@ KaProfileNameDialog::KaProfileNameDialog(KAPDIALOG_TYPE type, const QString &url
     d->name->setMaxLength(128);
     d->name->setAlignment(Qt::AlignLeft);
     d->buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    d->buttons->setObjectName("okcancelbutton");
+    d->buttons->setObjectName(QStringLiteral("okcancelbutton"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(8);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <kamprofile_export.h>
-
 #include <kafc/kadialog.h>
+#include <kamprofile_export.h>
 
 #include <memory>
 

@@ -31,7 +31,7 @@ EditorFactories::EditorFactories(QObject *parent)
     m_editableList->setEditable(true);
 }
 
-template <typename Visitor>
+template <class Visitor>
 void EditorFactories::forEachBinding(const KaProfilePropertyManager *manager, Visitor visit) const
 {
     visit(manager->boolPropertyManager(), m_checkBox);

@@ -27,7 +27,7 @@ public:
 private:
     Q_DISABLE_COPY_MOVE(EditorFactories)
 
-    template <typename Visitor>
+    template <class Visitor>
     void forEachBinding(const KaProfilePropertyManager *manager, Visitor visit) const;
 
     KaCheckBoxFactory *const m_checkBox;

@@ -1,4 +1,5 @@
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "scopedmute_p.h"
 

@@ -1,6 +1,7 @@
 // From template elements to properties.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "treewatch_p.h"
 
@@ -21,13 +22,11 @@
 
 #include <QTime>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Private = KaProfilePropertyManagerPrivate;
 
-constexpr auto ListKind = "list"_L1;
+constexpr QLatin1StringView ListKind("list");
 
 /// One "dtype": which manager holds its properties, and what it reads beyond the attributes of every element.
 struct Kind
@@ -50,34 +49,35 @@ KaAbstractPropertyManager *heldByListManager(const Private &d, const QDomElement
 
 const Kind &kindFor(const QDomElement &element)
 {
-    static constexpr Kind kinds[] = {
+    static constexpr Kind Kinds[] = {
         {DType::Group, heldBy<&Private::groupManager>},
         {DType::GroupNode, heldBy<&Private::stringManager>},
         {DType::GroupList, heldBy<&Private::enumManager>, &Private::setUpGroupList},
         {ListKind, heldByListManager, &Private::setUpList},
-        {"int"_L1, heldBy<&Private::intManager>},
-        {"sliderint"_L1, heldBy<&Private::sliderManager>, &Private::setUpSlider},
-        {"size"_L1, heldBy<&Private::sizeManager>},
-        {"rect"_L1, heldBy<&Private::rectManager>},
-        {"bool"_L1, heldBy<&Private::boolManager>},
-        {"time"_L1, heldBy<&Private::timeManager>},
-        {"text"_L1, heldBy<&Private::textManager>},
-        {"multibtn"_L1, heldBy<&Private::multiBtnManager>},
+        {QLatin1StringView("int"), heldBy<&Private::intManager>},
+        {QLatin1StringView("sliderint"), heldBy<&Private::sliderManager>, &Private::setUpSlider},
+        {QLatin1StringView("size"), heldBy<&Private::sizeManager>},
+        {QLatin1StringView("rect"), heldBy<&Private::rectManager>},
+        {QLatin1StringView("bool"), heldBy<&Private::boolManager>},
+        {QLatin1StringView("time"), heldBy<&Private::timeManager>},
+        {QLatin1StringView("text"), heldBy<&Private::textManager>},
+        {QLatin1StringView("multibtn"), heldBy<&Private::multiBtnManager>},
     };
-    static constexpr Kind fallback{"string"_L1, heldBy<&Private::stringManager>, &Private::setUpString};
+    static constexpr Kind Fallback{QLatin1StringView("string"), heldBy<&Private::stringManager>,
+                                   &Private::setUpString};
 
     const QString dtype = element.attribute(Attr::DType);
-    for (const Kind &kind : kinds) {
+    for (const Kind &kind : Kinds) {
         if (kind.name == dtype)
             return kind;
     }
-    return fallback;
+    return Fallback;
 }
 
 /// Switches are on unless they are exactly "false".
 bool isOn(const QDomElement &element, const QString &attribute)
 {
-    return element.attribute(attribute) != "false"_L1;
+    return element.attribute(attribute) != AttrValue::False;
 }
 
 QString labelOf(const QDomElement &element)
@@ -88,15 +88,15 @@ QString labelOf(const QDomElement &element)
 
 std::optional<QRegularExpression> patternOf(const QDomElement &element)
 {
-    const QString pattern = element.attribute(u"regexp"_s);
+    const QString pattern = element.attribute(QStringLiteral("regexp"));
     return pattern.isEmpty() ? std::nullopt : std::optional(Patterns::fromTemplate(pattern));
 }
 
 /// The texts of "<type>_bottom" and "<type>_top", which count only as a pair.
 std::optional<std::pair<QString, QString>> regionOf(const QDomElement &element, QLatin1StringView type)
 {
-    const QString bottom = element.attribute(type + "_bottom"_L1);
-    const QString top = element.attribute(type + "_top"_L1);
+    const QString bottom = element.attribute(type + QLatin1StringView("_bottom"));
+    const QString top = element.attribute(type + QLatin1StringView("_top"));
     if (bottom.isEmpty() || top.isEmpty())
         return std::nullopt;
     return std::pair(bottom, top);
@@ -115,12 +115,12 @@ void setEntries(KaEnumPropertyManager *manager, KaProperty *list, const QDomElem
 void applyPresentation(KaProperty *property, const QDomElement &element)
 {
     const auto markAdvanced = [&] {
-        if (element.attribute(Attr::AdvancedOption) == "true"_L1)
+        if (element.attribute(Attr::AdvancedOption) == AttrValue::True)
             ProfileTree::setNote(property, Attr::AdvancedOption, true);
     };
     TreeWatch(property).run(
         markAdvanced, [&] { property->setToolTip(element.attribute(Attr::Desc)); },
-        [&] { property->setEnabled(isOn(element, u"enable"_s)); },
+        [&] { property->setEnabled(isOn(element, QStringLiteral("enable"))); },
         [&] { property->setVisible(isOn(element, Attr::Visible)); });
 }
 
@@ -199,7 +199,7 @@ KaProperty *KaProfilePropertyManagerPrivate::createProperty(const QDomElement &e
 
 KaEnumPropertyManager *KaProfilePropertyManagerPrivate::listManagerFor(const QDomElement &element) const
 {
-    return isOn(element, u"readonly"_s) ? enumManager : editableEnumManager;
+    return isOn(element, QStringLiteral("readonly")) ? enumManager : editableEnumManager;
 }
 
 void KaProfilePropertyManagerPrivate::applyKind(KaProperty *property, const QDomElement &element)
@@ -239,20 +239,21 @@ void KaProfilePropertyManagerPrivate::setUpGroupList(KaProperty *property, const
 
 void KaProfilePropertyManagerPrivate::setUpSlider(KaProperty *property, const QDomElement &element) const
 {
-    TreeWatch(q).run([&] { sliderManager->setMinimum(property, element.attribute(u"min"_s).toInt()); },
-                     [&] { sliderManager->setMaximum(property, element.attribute(u"max"_s).toInt()); },
-                     [&] { sliderManager->setSingleStep(property, element.attribute(u"step"_s).toInt()); });
+    TreeWatch(q).run(
+        [&] { sliderManager->setMinimum(property, element.attribute(QStringLiteral("min")).toInt()); },
+        [&] { sliderManager->setMaximum(property, element.attribute(QStringLiteral("max")).toInt()); },
+        [&] { sliderManager->setSingleStep(property, element.attribute(QStringLiteral("step")).toInt()); });
 }
 
 void KaProfilePropertyManagerPrivate::setUpString(KaProperty *property, const QDomElement &element) const
 {
     if (const auto pattern = patternOf(element))
         stringManager->setRegExp(property, *pattern);
-    if (const auto region = regionOf(element, "int"_L1))
+    if (const auto region = regionOf(element, QLatin1StringView("int")))
         stringManager->setIntRegion(property, region->first.toInt(), region->second.toInt());
-    if (const auto region = regionOf(element, "double"_L1))
+    if (const auto region = regionOf(element, QLatin1StringView("double")))
         stringManager->setDoubleRegion(property, region->first.toDouble(), region->second.toDouble());
-    if (const QString mask = element.attribute(u"inputmask"_s); !mask.isEmpty())
+    if (const QString mask = element.attribute(QStringLiteral("inputmask")); !mask.isEmpty())
         stringManager->setInputMask(property, mask);
 }
 

@@ -4,6 +4,7 @@
 // in this order; slotPropertyValueActivated() follows when the user made it.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "treewatch_p.h"
 
@@ -15,8 +16,6 @@
 
 #include <algorithm>
 #include <utility>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -43,7 +42,7 @@ bool isInVideoStream(const KaProperty *property)
 bool needsVerifying(const KaProperty *property, const QString &baseId)
 {
     static constexpr QLatin1StringView verifyList[] = {
-        ItemId::VideoSize, ItemId::StartTime,       ItemId::Duration,      "itsoffset"_L1,
+        ItemId::VideoSize, ItemId::StartTime,       ItemId::Duration,      QLatin1StringView("itsoffset"),
         ItemId::Volume,    ItemId::AudioQuality,    ItemId::VideoBitrate,  ItemId::AudioBitrate,
         ItemId::TimeDelay, ItemId::AudioVbrQuality, ItemId::AudioRateMode,
     };

@@ -1,6 +1,7 @@
 // Access to the properties by item id.
 
 #include "kaprofilepropertymanager.h"
+
 #include "profiletree_p.h"
 
 namespace {

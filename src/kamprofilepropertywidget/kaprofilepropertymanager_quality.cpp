@@ -1,6 +1,7 @@
 // The custom and the calculator entry of the simple group's quality lists.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "treewatch_p.h"
 
@@ -8,8 +9,6 @@
 #include <kamprofile/qualitylist_p.h>
 #include <kamprofile/tracelog_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -91,7 +90,7 @@ std::optional<QString> customValueOf(const QString &qualities)
 /// Renames the custom entry, or adds it behind the presets. Another shape is logged under @p logLine.
 bool showCustomEntry(KaProperty *list, const QString &detail, int logLine)
 {
-    const QString name = u"%1(%2)"_s.arg(QObject::tr("Customized"), detail);
+    const QString name = QStringLiteral("%1(%2)").arg(QObject::tr("Customized"), detail);
     Entries entries(list);
     if (const int index = entries.find(EntryData::CustomQuality); index >= 0) {
         entries.rename(index, name);
@@ -148,7 +147,7 @@ void KaProfilePropertyManager::refreshAudioVBRQualityItem(KaProperty *root, cons
     // The value is not noted: the note ends up in the record's list of bitrates, and this is no bitrate.
     KaProperty *list = findQualityList(root, ItemId::AudioQuality, 1249);
     if (const auto value = customValueOf(qualities); list && value)
-        showCustomEntry(list, u"%1 %2"_s.arg(QObject::tr("VBR Quality"), *value), 1243);
+        showCustomEntry(list, QStringLiteral("%1 %2").arg(QObject::tr("VBR Quality"), *value), 1243);
 }
 
 void KaProfilePropertyManager::refreshBitCalc(KaProperty *root, bool show)

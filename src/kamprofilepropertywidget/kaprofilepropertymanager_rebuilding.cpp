@@ -1,6 +1,7 @@
 // Rebuilding a section for a new codec, TV system or group-list entry.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "scopedmute_p.h"
 #include "treewatch_p.h"

@@ -1,6 +1,7 @@
 // Between a whole tree and a profile record.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 
 #include <kamprofile/kammultivalue.h>

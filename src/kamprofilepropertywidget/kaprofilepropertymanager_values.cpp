@@ -1,6 +1,7 @@
 // Between the value of one property and the form in which a record keeps it.
 
 #include "kaprofilepropertymanager_p.h"
+
 #include "profiletree_p.h"
 #include "treewatch_p.h"
 
@@ -26,8 +27,6 @@
 #include <cmath>
 #include <limits>
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using Private = KaProfilePropertyManagerPrivate;
@@ -51,10 +50,10 @@ QString shownVolume(const QString &stored)
         return stored;
 
     // A stored percentage such as 145.92 is not exact in binary, and would be cut to the one below.
-    constexpr double tolerance = 1e-6;
+    constexpr double Tolerance = 1e-6;
     const double percent = stored.toDouble() * 100 / FullVolume;
     const bool fits = std::abs(percent) < std::numeric_limits<int>::max(); // Nor does NaN.
-    return u"%1%"_s.arg(fits ? int(percent + std::copysign(tolerance, percent)) : 0);
+    return QStringLiteral("%1%").arg(fits ? int(percent + std::copysign(Tolerance, percent)) : 0);
 }
 
 // Outside the video stream, "r" is shown as the seconds between two pictures, and stored as a rate.
@@ -66,7 +65,7 @@ bool isPictureInterval(const KaProperty *list)
 
 QString storedInterval(const QString &shown)
 {
-    return u"1.0/%1.0000"_s.arg(shown);
+    return QStringLiteral("1.0/%1.0000").arg(shown);
 }
 
 std::optional<QString> shownInterval(const QString &stored)
@@ -80,10 +79,11 @@ std::optional<QString> shownInterval(const QString &stored)
 
 QString shownSplit(const QString &stored)
 {
-    if (stored.size() > 2 && stored.endsWith("MB"_L1))
-        return u"%1(%2)"_s.arg(QObject::tr("Customize Split Size..."), stored);
-    return u"%1(%2%3)"_s.arg(QObject::tr("Customize Split Time..."), QString::number(stored.toInt() / 60),
-                             QObject::tr("Minute(s)"));
+    if (stored.size() > 2 && stored.endsWith(u"MB"))
+        return QStringLiteral("%1(%2)").arg(QObject::tr("Customize Split Size..."), stored);
+    return QStringLiteral("%1(%2%3)")
+        .arg(QObject::tr("Customize Split Time..."), QString::number(stored.toInt() / 60),
+             QObject::tr("Minute(s)"));
 }
 
 QVariant readFreeText(const KaEnumPropertyManager *manager, const KaProperty *list, const QString &text)
@@ -117,7 +117,7 @@ void writeUnlisted(KaEnumPropertyManager *manager, KaProperty *list, const QVari
     if (id == ItemId::Split) {
         showSplit(manager, list, value);
     } else if (id == ItemId::TimeDelay) {
-        const QString shown = text == "-1"_L1 ? u" "_s : text;
+        const QString shown = text == u"-1" ? QStringLiteral(" ") : text;
         manager->setValue(list, TemporaryEntry, shown, shown);
     } else if (isPictureInterval(list)) {
         if (const auto seconds = shownInterval(text))
@@ -143,16 +143,16 @@ void showYesAndNo(KaBoolPropertyManager *manager, const KaProperty *property)
 // A null text is no value, but an empty one is: the user cleared the field. The typed managers take the two
 // for equal and keep the null text that a property starts with, so a note tells them apart.
 
-constexpr auto ClearedNote = "cleared"_L1;
+constexpr QLatin1StringView ClearedNote("cleared");
 
 QVariant readText(const KaProperty *property, const QString &text)
 {
     if (!text.isNull())
         return text;
-    return ProfileTree::note(property, ClearedNote).toBool() ? QVariant(u""_s) : QVariant();
+    return ProfileTree::note(property, ClearedNote).toBool() ? QVariant(QStringLiteral("")) : QVariant();
 }
 
-template <typename Manager>
+template <class Manager>
 void writeText(Manager *manager, KaProperty *property, const QString &text)
 {
     // The text of a group node names its source file, and nobody cleared that.
@@ -166,7 +166,7 @@ void writeText(Manager *manager, KaProperty *property, const QString &text)
 // A read() and a write() for each class of manager. The templates serve those that hold a record's value as
 // it is: texts, numbers, sizes and rectangles.
 
-template <typename Manager>
+template <class Manager>
 QVariant read(Manager *manager, const KaProperty *property)
 {
     if (!property->isValid())
@@ -177,7 +177,7 @@ QVariant read(Manager *manager, const KaProperty *property)
         return manager->value(property);
 }
 
-template <typename Manager>
+template <class Manager>
 void write(Manager *manager, KaProperty *property, const QVariant &value)
 {
     using Value = decltype(manager->value(property));
@@ -250,7 +250,7 @@ QVariant read(KaGroupPropertyManager *, const KaProperty *)
 
 void write(KaGroupPropertyManager *, KaProperty *, const QVariant &) {}
 
-template <typename... Managers, typename Action>
+template <class... Managers, class Action>
 bool callWithOneOf(KaAbstractPropertyManager *manager, const Action &action)
 {
     const auto attempt = [&](auto *typed) {
@@ -262,7 +262,7 @@ bool callWithOneOf(KaAbstractPropertyManager *manager, const Action &action)
 }
 
 /// Calls @p action with the property's manager, cast to its class. False when no item kind uses that class.
-template <typename Action>
+template <class Action>
 bool withTypedManager(const KaProperty *property, const Action &action)
 {
     return callWithOneOf<KaEnumPropertyManager, KaStringPropertyManager, KaTextPropertyManager,

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <kafc/kawidget.h>
 #include <kamprofile_export.h>
 #include <kapropertybrowser/kaproperty.h>
-
-#include <kafc/kawidget.h>
 
 #include <memory>
 

@@ -17,7 +17,7 @@ public:
 
     ~ScopedMute() { setMuted(false); }
 
-    static bool isMuted(const QObject *manager) { return manager->property(propertyName).toBool(); }
+    static bool isMuted(const QObject *manager) { return manager->property(PropertyName).toBool(); }
 
 private:
     Q_DISABLE_COPY_MOVE(ScopedMute)
@@ -25,11 +25,11 @@ private:
     void setMuted(bool muted)
     {
         if (m_manager)
-            m_manager->setProperty(propertyName, muted);
+            m_manager->setProperty(PropertyName, muted);
     }
 
     // A dynamic property, because hosts set it too.
-    static constexpr char propertyName[] = "ignoreSubPropertyChanged";
+    static constexpr char PropertyName[] = "ignoreSubPropertyChanged";
 
     /// Null when unmuting is left to an outer scope.
     const QPointer<QObject> m_manager;

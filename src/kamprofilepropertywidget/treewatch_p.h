@@ -20,7 +20,7 @@ public:
     bool intact() const { return !m_watching || !m_tree.expired(); }
 
     /// Runs the steps in order for as long as the tree is intact. Returns whether it still is.
-    template <typename... Steps>
+    template <class... Steps>
     bool run(Steps &&...steps) const
     {
         return intact() && ((static_cast<void>(steps()), intact()) && ...);

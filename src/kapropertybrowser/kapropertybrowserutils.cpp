@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr QRect swatch(0, 0, 16, 16);
-constexpr QRect swatchCentre(4, 4, 8, 8);
-constexpr int opaque = 255;
-constexpr int samplePointSize = 13;
+constexpr QRect Swatch(0, 0, 16, 16);
+constexpr QRect SwatchCentre(4, 4, 8, 8);
+constexpr int Opaque = 255;
+constexpr int SamplePointSize = 13;
 
 QImage emptySwatch()
 {
-    QImage image(swatch.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage image(Swatch.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
@@ -23,12 +23,12 @@ QPixmap KaPropertyBrowserUtils::brushValuePixmap(const QBrush &brush)
     QImage image = emptySwatch();
     QPainter painter(&image);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.fillRect(swatch, brush);
-    if (QColor color = brush.color(); color.alpha() != opaque) {
-        color.setAlpha(opaque);
+    painter.fillRect(Swatch, brush);
+    if (QColor color = brush.color(); color.alpha() != Opaque) {
+        color.setAlpha(Opaque);
         QBrush opaqueBrush = brush;
         opaqueBrush.setColor(color);
-        painter.fillRect(swatchCentre, opaqueBrush);
+        painter.fillRect(SwatchCentre, opaqueBrush);
     }
     painter.end();
     return QPixmap::fromImage(image);
@@ -49,13 +49,13 @@ QString KaPropertyBrowserUtils::colorValueText(const QColor &color)
 QPixmap KaPropertyBrowserUtils::fontValuePixmap(const QFont &font)
 {
     QFont sample = font;
-    sample.setPointSize(samplePointSize);
+    sample.setPointSize(SamplePointSize);
 
     QImage image = emptySwatch();
     QPainter painter(&image);
     painter.setRenderHints(QPainter::TextAntialiasing | QPainter::Antialiasing);
     painter.setFont(sample);
-    painter.drawText(QRectF(swatch), QStringLiteral("A"), QTextOption(Qt::AlignCenter));
+    painter.drawText(QRectF(Swatch), QStringLiteral("A"), QTextOption(Qt::AlignCenter));
     painter.end();
     return QPixmap::fromImage(image);
 }

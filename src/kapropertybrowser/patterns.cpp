@@ -1,17 +1,16 @@
 #include "patterns_p.h"
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-constexpr QRegularExpression::PatternOptions templateOptions =
+constexpr QRegularExpression::PatternOptions TemplateOptions =
     QRegularExpression::DotMatchesEverythingOption | QRegularExpression::UseUnicodePropertiesOption;
 
 /// Cuts a pattern into escapes, counts without a minimum, and single characters.
 QStringList tokenize(const QString &pattern)
 {
-    static const QRegularExpression token(uR"(\\x[[:xdigit:]]{1,4}|\\0[0-7]{1,3}|\\.|\{,\d*\}|.)"_s,
-                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression token(
+        QStringLiteral(R"(\\x[[:xdigit:]]{1,4}|\\0[0-7]{1,3}|\\.|\{,\d*\}|.)"),
+        QRegularExpression::DotMatchesEverythingOption);
     QStringList tokens;
     for (const QRegularExpressionMatch &match : token.globalMatch(pattern))
         tokens.append(match.captured());
@@ -27,9 +26,9 @@ bool isClassEscape(const QString &token)
 QString withBracedCode(const QString &token)
 {
     if (token.size() > 2 && token.startsWith(u"\\x"))
-        return u"\\x{%1}"_s.arg(token.mid(2));
+        return QStringLiteral("\\x{%1}").arg(token.mid(2));
     if (token.size() > 2 && token.startsWith(u"\\0"))
-        return u"\\o{%1}"_s.arg(token.mid(2));
+        return QStringLiteral("\\o{%1}").arg(token.mid(2));
     return token;
 }
 
@@ -45,7 +44,7 @@ QString convertClass(const QStringList &tokens, qsizetype &position)
         const QString &token = tokens.at(position);
         const bool bordersOnClass =
             isClassEscape(tokens.at(position - 1)) || isClassEscape(tokens.value(position + 1));
-        converted += token == u"-" && bordersOnClass ? u"\\-"_s : withBracedCode(token);
+        converted += token == u"-" && bordersOnClass ? QStringLiteral("\\-") : withBracedCode(token);
         if (token == u"]" && position > first)
             break;
     }
@@ -56,7 +55,7 @@ QString convertClass(const QStringList &tokens, qsizetype &position)
 
 QRegularExpression Patterns::acceptAll()
 {
-    static const QRegularExpression expression(u".*"_s, templateOptions);
+    static const QRegularExpression expression(QStringLiteral(".*"), TemplateOptions);
     return expression;
 }
 
@@ -69,11 +68,11 @@ QRegularExpression Patterns::fromTemplate(const QString &pattern)
         if (token == u"[")
             converted += convertClass(tokens, position);
         else if (token.startsWith(u"{,"))
-            converted += u"{0"_s + token.mid(1);
+            converted += QStringLiteral("{0") + token.mid(1);
         else
             converted += withBracedCode(token);
     }
-    return QRegularExpression(converted, templateOptions);
+    return QRegularExpression(converted, TemplateOptions);
 }
 
 bool Patterns::accepts(const QRegularExpression &expression, const QString &text)

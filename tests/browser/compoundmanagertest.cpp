@@ -10,8 +10,8 @@
 
 namespace {
 
-constexpr int intMax = std::numeric_limits<int>::max();
-constexpr int intMin = std::numeric_limits<int>::min();
+constexpr int IntMax = std::numeric_limits<int>::max();
+constexpr int IntMin = std::numeric_limits<int>::min();
 
 /// Such as "Width=1 Height=2".
 QString parts(const KaProperty *property)
@@ -152,7 +152,7 @@ void CompoundManagerTest::rectIsClipped_data()
     QTest::newRow("empty") << QRect(10, 10, 0, 0) << QRect(10, 10, 0, 0);
     QTest::newRow("touching") << QRect(100, 0, 10, 10) << QRect(100, 0, 0, 10);
     QTest::newRow("outside") << QRect(0, 101, 10, 10) << QRect(1, 2, 3, 4);
-    QTest::newRow("wider than an int") << QRect(QPoint(intMin, 0), QPoint(intMax, 9)) << QRect(0, 0, 100, 10);
+    QTest::newRow("wider than an int") << QRect(QPoint(IntMin, 0), QPoint(IntMax, 9)) << QRect(0, 0, 100, 10);
 }
 
 void CompoundManagerTest::rectIsClipped()
@@ -179,9 +179,9 @@ void CompoundManagerTest::rectFollowsAnEditedPart_data()
     QTest::newRow("move clips") << 100 << "X" << 95 << QRect(95, 60, 5, 30);
     QTest::newRow("width gives way") << 100 << "Width" << 80 << QRect(20, 60, 80, 30);
     QTest::newRow("height gives way") << 100 << "Height" << 80 << QRect(50, 20, 20, 80);
-    QTest::newRow("largest x") << intMax << "X" << intMax
-                               << QRect(QPoint(intMax, 60), QPoint(intMax - 1, 89));
-    QTest::newRow("largest height") << intMax << "Height" << intMax << QRect(50, 0, 20, intMax);
+    QTest::newRow("largest x") << IntMax << "X" << IntMax
+                               << QRect(QPoint(IntMax, 60), QPoint(IntMax - 1, 89));
+    QTest::newRow("largest height") << IntMax << "Height" << IntMax << QRect(50, 0, 20, IntMax);
 }
 
 void CompoundManagerTest::rectFollowsAnEditedPart()
@@ -223,7 +223,7 @@ void CompoundManagerTest::constraintMaySpanEveryInt()
 {
     KaRectPropertyManager manager;
     KaProperty *p = manager.addProperty();
-    manager.setConstraint(p, QRect(QPoint(intMin, intMin), QPoint(intMax, intMax)));
+    manager.setConstraint(p, QRect(QPoint(IntMin, IntMin), QPoint(IntMax, IntMax)));
     manager.setValue(p, {-2000000000, 2000000000, 2000000000, 7});
     QCOMPARE(p->valueText(), "[(-2000000000, 2000000000), 2000000000 x 7]");
     QCOMPARE(parts(p), partsOf(manager.value(p)));

@@ -17,7 +17,7 @@ using namespace TestSupport;
 
 namespace {
 
-constexpr int temporaryEntry = KaEnumPropertyManager::TemporaryEntry;
+constexpr int TemporaryEntry = KaEnumPropertyManager::TemporaryEntry;
 
 QStringList rowsOf(const QComboBox *box)
 {
@@ -29,7 +29,7 @@ QStringList rowsOf(const QComboBox *box)
 
 void setDiffering(KaEnumPropertyManager *manager, KaProperty *property)
 {
-    manager->setValue(property, temporaryEntry, multiValues);
+    manager->setValue(property, TemporaryEntry, multiValues);
     property->setValid(false);
 }
 
@@ -450,7 +450,7 @@ void EditorsTest::temporaryEntryIsPaintedOverTheRow()
     const QImage high = editor->grab().toImage();
     QVERIFY(high != low);
 
-    bench->enums->setValue(property, temporaryEntry, "Low");
+    bench->enums->setValue(property, TemporaryEntry, "Low");
     QCOMPARE(editor->currentIndex(), 1);
     QCOMPARE(editor->grab().toImage(), low);
     bench->enums->setValue(property, 1);
@@ -520,7 +520,7 @@ void EditorsTest::typedTextBecomesTheTemporaryEntry()
     editor = bench->editor<QComboBox>(property);
     typeInto(editor, "");
     enterInto(editor, "6q4");
-    QCOMPARE(bench->typedEnums->value(property), temporaryEntry);
+    QCOMPARE(bench->typedEnums->value(property), TemporaryEntry);
     QCOMPARE(property->valueText(), "64");
     QCOMPARE(editor->count(), 2);
     QVERIFY(validWhenReported);
@@ -607,7 +607,7 @@ void EditorsTest::durationRowsPairByText()
         auto *editor = bench->editor<QComboBox>(property);
         const QSignalSpy activations(manager, &KaEnumPropertyManager::propertyValueActivated);
 
-        const std::pair<QString, int> picks[]{{"00:05:00", temporaryEntry}, {"00:07:00", 1}, {"Full", 0}};
+        const std::pair<QString, int> picks[]{{"00:05:00", TemporaryEntry}, {"00:07:00", 1}, {"Full", 0}};
         for (const auto &[text, index] : picks) {
             pickEntry(editor, text);
             QCOMPARE(property->valueText(), text);

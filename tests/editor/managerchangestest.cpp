@@ -5,7 +5,6 @@
 #include <kamprofilepropertywidget/scopedmute_p.h>
 #include <kapropertybrowser/managers/kaintpropertymanager.h>
 #include <kapropertybrowser/managers/katimepropertymanager.h>
-
 #include <support/samples.h>
 #include <support/testsupport.h>
 
@@ -14,7 +13,7 @@
 
 namespace {
 
-const QString videoCodec = "/videostream>/vcodec";
+const QString VideoCodec = "/videostream>/vcodec";
 
 QString listItem(const QString &id)
 {
@@ -238,8 +237,8 @@ void ManagerChangesTest::codecChangeMergesItsSection()
     const QList<KaProperty *> before = f.item("/videostream")->subProperties();
     f.takeSignals();
 
-    f.pick(videoCodec, "H.265/HEVC");
-    QCOMPARE(f.text(videoCodec), "H.265/HEVC");
+    f.pick(VideoCodec, "H.265/HEVC");
+    QCOMPARE(f.text(VideoCodec), "H.265/HEVC");
     QCOMPARE(f.read("/videostream>vcodec"), "libx265");
     QVERIFY(f.data("/videostream>vprofile").contains("main10"));
     QCOMPARE(f.item("/videostream")->subProperties().first(before.size()), before);
@@ -405,8 +404,8 @@ void ManagerChangesTest::changesLeaveNoPropertiesBehind()
 {
     ManagerFixture f;
     const auto changeCodecs = [&] {
-        f.pick(videoCodec, "MPEG-4");
-        f.pick(videoCodec, "H.265/HEVC");
+        f.pick(VideoCodec, "MPEG-4");
+        f.pick(VideoCodec, "H.265/HEVC");
         return propertyCount(f.manager);
     };
     f.show({TestSupport::sampleRecord("mp4")});

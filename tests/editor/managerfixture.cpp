@@ -3,7 +3,6 @@
 #include <kamprofile/kamprofileutils.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
-
 #include <support/testsupport.h>
 
 namespace {

@@ -4,14 +4,13 @@
 #include <kamprofilepropertywidget/scopedmute_p.h>
 #include <kapropertybrowser/managers/kaintpropertymanager.h>
 #include <kapropertybrowser/managers/kastringpropertymanager.h>
-
 #include <support/testsupport.h>
 
 #include <QTest>
 
 namespace {
 
-const char nestedItems[] = R"(
+const char NestedItems[] = R"(
     <simple id="/simple" dtype="group"><s id="s" label="Simple size"/></simple>
     <video id="/videostream" dtype="group_node"><s id="s" label="Size"/><crop id="crop" dtype="size"/></video>)";
 
@@ -198,7 +197,7 @@ void ManagerTreeTest::unmutedBuildMirrorsIntoSimpleGroup()
 
 void ManagerTreeTest::rootTakesTheTreeWithIt()
 {
-    const ManagerFixture f(QString(nestedItems)
+    const ManagerFixture f(QString(NestedItems)
                            + "<e id='x' dtype='sliderint'/><e id='y' items='a' readonly='false'/>");
     QCOMPARE(Manager::rootProperty(f.item("/videostream>crop>Width")), f.root);
     QCOMPARE(Manager::rootProperty(f.root), nullptr);
@@ -225,7 +224,7 @@ void ManagerTreeTest::mutesNest()
 
 void ManagerTreeTest::idReachesEveryPlace()
 {
-    const ManagerFixture f(nestedItems);
+    const ManagerFixture f(NestedItems);
     const auto sizes = [&] { return QStringList{f.text("/simple>s"), f.text("/videostream>s")}; };
 
     Manager::setIdValue(f.root, "s", "both", false);
@@ -256,7 +255,7 @@ void ManagerTreeTest::idReachesEveryPlace()
 
 void ManagerTreeTest::exclusiveEnableInvertsTheRest()
 {
-    const ManagerFixture f(nestedItems);
+    const ManagerFixture f(NestedItems);
     Manager::setIdEnableExclusive(f.root, "s", true);
     QVERIFY(f.item("/simple>s")->isEnabled() && f.item("/videostream>s")->isEnabled());
     QVERIFY(!f.item("/simple")->isEnabled() && !f.item("/videostream>crop")->isEnabled());

@@ -3,14 +3,13 @@
 #include <kafc/kapref.h>
 #include <kamprofile/kammultivalue.h>
 #include <kamprofile/variantutils_p.h>
-
 #include <support/testsupport.h>
 
 #include <QTest>
 
 namespace {
 
-const char itemsOfEveryKind[] = R"(
+const char ItemsOfEveryKind[] = R"(
     <e id="string"/><e id="text" dtype="text"/><e id="cover" dtype="multibtn"/><e id="int" dtype="int"/>
     <e id="bool" dtype="bool"/><e id="time" dtype="time"/><e id="size" dtype="size"/><e id="rect" dtype="rect"/>
     <e id="list" items="One,Two,Three" item_data="1,02"/>
@@ -24,14 +23,14 @@ const char itemsOfEveryKind[] = R"(
     <e id="/vcodec" items="A,B,C" item_data="a,b,a"/>
     <video id="/videostream" dtype="group_node"><e id="r" items="First" item_data="first"/></video>)";
 
-const char qualityItems[] = R"(
+const char QualityItems[] = R"(
     <simple id="/simple" dtype="group">
         <e id="b/" items="L,M,H" item_data="1,2,3"/>
         <e id="ab/" items="L,M,H" item_data="4,5,6"/>
         <e id="ab/_1" items="L,M,H" item_data="7,8,9"/>
     </simple>)";
 
-const char streamItems[] = R"(
+const char StreamItems[] = R"(
     <simple id="/simple" dtype="group"><e id="ab/_0" items="L,M,H" item_data="7,8,9"/></simple>
     <other id="/other" dtype="group"><e id="lang_0"/></other>
     <audio id="/audiostream" dtype="group_node"><e id="ab"/></audio>
@@ -50,9 +49,9 @@ KamProfileData recordWithOneStream()
     return record;
 }
 
-const QString video = "/simple>b/";
-const QString audio = "/simple>ab/";
-const QString calculator = "Bitrate Calculator...";
+const QString Video = "/simple>b/";
+const QString Audio = "/simple>ab/";
+const QString Calculator = "Bitrate Calculator...";
 
 } // namespace
 
@@ -140,7 +139,7 @@ void ManagerValuesTest::valueIsShownAndReadBack()
     QFETCH(QString, path);
     QFETCH(QVariant, written);
     QFETCH(QVariant, read);
-    const ManagerFixture f(itemsOfEveryKind);
+    const ManagerFixture f(ItemsOfEveryKind);
 
     f.write(path, written);
     QTEST(f.text(path), "shown");
@@ -151,7 +150,7 @@ void ManagerValuesTest::valueIsShownAndReadBack()
 
 void ManagerValuesTest::markerIsShownButNeverCollected()
 {
-    const ManagerFixture f(itemsOfEveryKind);
+    const ManagerFixture f(ItemsOfEveryKind);
     // As an open editor does.
     connect(&f.manager, &Manager::propertyChanged, this, [](KaProperty *prop) { prop->setValid(true); });
 
@@ -186,7 +185,7 @@ void ManagerValuesTest::everyVolumeSurvivesBeingStored()
 
 void ManagerValuesTest::splitTimesThatReadAlikeStayApart()
 {
-    ManagerFixture f(itemsOfEveryKind);
+    ManagerFixture f(ItemsOfEveryKind);
     f.write("vs", "600");
     f.takeSignals();
 
@@ -200,7 +199,7 @@ void ManagerValuesTest::splitTimesThatReadAlikeStayApart()
 void ManagerValuesTest::unlistedDurationsEnterTheHistory()
 {
     TestSupport::useFreshDataDir();
-    const ManagerFixture f(itemsOfEveryKind);
+    const ManagerFixture f(ItemsOfEveryKind);
     f.write("t", "00:10:00");
     QCOMPARE(f.text("t"), "00:10:00");
     f.write("t", "00:00:00");
@@ -240,7 +239,7 @@ void ManagerValuesTest::sectionsFileTheirValues()
 
 void ManagerValuesTest::unsetItemsCarryOverToANewTree()
 {
-    ManagerFixture f(itemsOfEveryKind);
+    ManagerFixture f(ItemsOfEveryKind);
     const QStringList differing = {"string", "cover", "int", "bool", "list", "b/", "ab/_1", "r"};
     for (const QString &id : differing)
         f.write(id, multiValueMarker());
@@ -252,7 +251,7 @@ void ManagerValuesTest::unsetItemsCarryOverToANewTree()
     QCOMPARE(record.values.value("r"), "25");
     QVERIFY(isMultiValueMarker(record.values.value("cover")));
 
-    f.build(itemsOfEveryKind);
+    f.build(ItemsOfEveryKind);
     Manager::setProfileData(f.root, record);
     for (const char *id : {"string", "bool", "list", "b/", "ab/_1"})
         QCOMPARE(f.text(id), "[Multi-values]");
@@ -261,7 +260,7 @@ void ManagerValuesTest::unsetItemsCarryOverToANewTree()
 
 void ManagerValuesTest::extraStreamsAreLoadedFromTheirOwnValues()
 {
-    const ManagerFixture f(streamItems);
+    const ManagerFixture f(StreamItems);
     f.write("/audiostream_1>ab_1", "kept");
     Manager::setProfileData(f.root, recordWithOneStream());
 
@@ -277,7 +276,7 @@ void ManagerValuesTest::extraStreamsAreLoadedFromTheirOwnValues()
 
 void ManagerValuesTest::collectingKeepsStreamUrlsAndQualities()
 {
-    const ManagerFixture f(streamItems);
+    const ManagerFixture f(StreamItems);
     KamProfileData record = recordWithOneStream();
     Manager::setProfileData(f.root, record);
     f.write("/audiostream_0>ab_0", "192");
@@ -305,15 +304,15 @@ void ManagerValuesTest::customAndCalculatorEntriesCombine_data()
 void ManagerValuesTest::customAndCalculatorEntriesCombine()
 {
     QFETCH(bool, calculatorFirst);
-    const ManagerFixture f(qualityItems);
+    const ManagerFixture f(QualityItems);
 
     Manager::refreshBitCalc(f.root, calculatorFirst);
     Manager::refreshQualityItem(f.root, "b/", "1|2|3|800");
     Manager::refreshBitCalc(f.root, true);
     Manager::refreshQualityItem(f.root, "b/", "1|2|3|900|unused");
     Manager::refreshQualityItem(f.root, "ab/_1", "7|8|9|10");
-    QCOMPARE(f.names(video), (QStringList{"L", "M", "H", "Customized(900)", calculator}));
-    QCOMPARE(f.data(video), (QStringList{"1", "2", "3", "/", "-1"}));
+    QCOMPARE(f.names(Video), (QStringList{"L", "M", "H", "Customized(900)", Calculator}));
+    QCOMPARE(f.data(Video), (QStringList{"1", "2", "3", "/", "-1"}));
 
     const KamProfileData saved = f.collect(true);
     QCOMPARE(saved.videoItemData, "1|2|3|900");
@@ -322,40 +321,40 @@ void ManagerValuesTest::customAndCalculatorEntriesCombine()
     QCOMPARE(f.collect(false).videoItemData, "");
 
     Manager::refreshBitCalc(f.root, false);
-    QCOMPARE(f.data(video), (QStringList{"1", "2", "3", "/"}));
+    QCOMPARE(f.data(Video), (QStringList{"1", "2", "3", "/"}));
 }
 
 void ManagerValuesTest::audioCustomEntryFollowsTheRateMode()
 {
-    const ManagerFixture f(qualityItems);
+    const ManagerFixture f(QualityItems);
     Manager::refreshQualityItem(f.root, "ab/", "4|5|6|48");
     Manager::refreshAudioVBRQualityItem(f.root, "8|5|2|7");
-    QCOMPARE(f.names(audio), (QStringList{"L", "M", "H", "Customized(VBR Quality 7)"}));
+    QCOMPARE(f.names(Audio), (QStringList{"L", "M", "H", "Customized(VBR Quality 7)"}));
     QCOMPARE(f.collect(true).audioItemData, "4|5|6|48");
 
     Manager::refreshQualityItemForClear(f.root, "ab/", "4|5|6|48");
-    QCOMPARE(f.names(audio).size(), 4);
+    QCOMPARE(f.names(Audio).size(), 4);
     Manager::refreshQualityItemForClear(f.root, "ab/", "4|5|6");
-    QCOMPARE(f.names(audio), (QStringList{"L", "M", "H"}));
-    QCOMPARE(f.data(audio), (QStringList{"4", "5", "6"}));
+    QCOMPARE(f.names(Audio), (QStringList{"L", "M", "H"}));
+    QCOMPARE(f.data(Audio), (QStringList{"4", "5", "6"}));
 }
 
 void ManagerValuesTest::calculatorEntryKeepsTheSelection()
 {
-    const ManagerFixture f(qualityItems);
-    f.write(video, 2);
+    const ManagerFixture f(QualityItems);
+    f.write(Video, 2);
     Manager::refreshBitCalc(f.root, true);
-    QCOMPARE(f.read(video), 2);
+    QCOMPARE(f.read(Video), 2);
 
-    f.write(video, multiValueMarker());
+    f.write(Video, multiValueMarker());
     Manager::refreshBitCalc(f.root, false);
-    QCOMPARE(f.text(video), "[Multi-values]");
-    QVERIFY(!f.item(video)->isValid());
+    QCOMPARE(f.text(Video), "[Multi-values]");
+    QVERIFY(!f.item(Video)->isValid());
 
     Manager::refreshBitCalc(f.root, true);
-    f.pick(video, calculator);
+    f.pick(Video, Calculator);
     Manager::refreshBitCalc(f.root, false);
-    QCOMPARE(f.read(video), 0);
+    QCOMPARE(f.read(Video), 0);
 }
 
 void ManagerValuesTest::entriesChangeWhereTheyStand()
@@ -365,14 +364,14 @@ void ManagerValuesTest::entriesChangeWhereTheyStand()
                                   <e id="ab/" items="L,M,H" item_data="4"/>
                               </simple>)");
     Manager::refreshQualityItem(f.root, "b/", "1|2|3|900");
-    f.write(video, 2);
+    f.write(Video, 2);
     Manager::refreshBitCalc(f.root, false);
-    QCOMPARE(f.names(video), (QStringList{"Customized(900)", "H"}));
-    QCOMPARE(f.data(video), (QStringList{"/", "3"}));
-    QCOMPARE(f.text(video), "H");
+    QCOMPARE(f.names(Video), (QStringList{"Customized(900)", "H"}));
+    QCOMPARE(f.data(Video), (QStringList{"/", "3"}));
+    QCOMPARE(f.text(Video), "H");
 
     Manager::refreshQualityItem(f.root, "ab/", "4|5|6|48");
-    QCOMPARE(f.data(audio), (QStringList{"4", "(none)", "(none)", "/"}));
+    QCOMPARE(f.data(Audio), (QStringList{"4", "(none)", "(none)", "/"}));
     QCOMPARE(f.collect(true).audioItemData, "4|||48");
 }
 

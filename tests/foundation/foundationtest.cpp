@@ -1,5 +1,3 @@
-#include <support/testsupport.h>
-
 #include <kafc/ka.h>
 #include <kafc/kadialog.h>
 #include <kafc/kaenvironment.h>
@@ -7,6 +5,7 @@
 #include <kafc/kapref.h>
 #include <kafc/kaskin.h>
 #include <kafc/kawidgethelper.h>
+#include <support/testsupport.h>
 
 #include <QDir>
 #include <QProcess>

@@ -1,11 +1,11 @@
 #include "answers.h"
 #include "library.h"
 
-#include <store/filefaults.h>
-
 #include <kamprofilehandler/kaprofilefilehandler.h>
 
 #include <QDir>
+
+#include <store/filefaults.h>
 
 using namespace TestSupport;
 using Files = KaProfileFileHandler;

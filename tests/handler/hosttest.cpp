@@ -1,7 +1,6 @@
 #include "answers.h"
 
 #include <hostwindow.h>
-
 #include <kafc/ka.h>
 #include <kafc/kaenvironment.h>
 #include <kamprofile/kaprofilemanager.h>

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <support/testsupport.h>
-
 #include <kafc/kaenvironment.h>
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kaprofilemanager.h>
@@ -10,6 +8,7 @@
 #include <kamprofilehandler/kamprofilehandler.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
+#include <support/testsupport.h>
 
 inline KaProfileManager &store()
 {

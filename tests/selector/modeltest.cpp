@@ -1,8 +1,7 @@
-#include <support/testsupport.h>
-
 #include <kafc/kapref.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
+#include <support/testsupport.h>
 
 #include <QAbstractItemModelTester>
 #include <QDir>

@@ -1,10 +1,9 @@
-#include <support/testsupport.h>
-
 #include <kamprofile/kaprofilemodel.h>
 #include <kamprofilecombobox/kagroupitemdelegate_p.h>
 #include <kamprofilecombobox/kagroupitemview_p.h>
 #include <kamprofilecombobox/kaitemlistbox_p.h>
 #include <kamprofilecombobox/kasearchedit_p.h>
+#include <support/testsupport.h>
 
 #include <QAbstractButton>
 #include <QDir>

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <support/testsupport.h>
-
 #include <kafc/kapref.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
+#include <support/testsupport.h>
 
 #include <QApplication>
 #include <QDir>

@@ -2,9 +2,8 @@
 
 #include <QtGlobal>
 
-#include <sys/resource.h>
-
 #include <functional>
+#include <sys/resource.h>
 
 // Faults that work for root too, whom permissions do not stop.
 

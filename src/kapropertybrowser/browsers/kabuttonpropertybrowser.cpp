@@ -16,7 +16,7 @@ namespace {
 
 enum Column { NameColumn, ValueColumn, ColumnCount };
 
-constexpr QSize arrowSize(3, 16);
+constexpr QSize ArrowSize(3, 16);
 
 /// The widgets of one item. A group also has a container, whose grid holds the rows of its children.
 struct WidgetItem
@@ -75,7 +75,7 @@ QToolButton *createButton(QWidget *parent)
     button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     button->setArrowType(Qt::DownArrow);
-    button->setIconSize(arrowSize);
+    button->setIconSize(ArrowSize);
     return button;
 }
 

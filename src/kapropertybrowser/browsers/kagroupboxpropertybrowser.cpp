@@ -25,6 +25,11 @@ public:
         int childCount = 0;
     };
 
+    explicit KaGroupBoxPropertyBrowserPrivate(KaGroupBoxPropertyBrowser *browser)
+        : q(browser)
+    {
+    }
+
     WidgetItem createWidgets(KaProperty *property) const;
     void place(const WidgetItem &widgets, int firstRow) const;
     int rowBelow(KaBrowserItem *item) const;
@@ -34,7 +39,7 @@ public:
     void countChild(KaBrowserItem *parent, int change);
     void updateItem(KaBrowserItem *item) const;
 
-    KaGroupBoxPropertyBrowser *q = nullptr;
+    KaGroupBoxPropertyBrowser *const q;
     QGridLayout *m_grid = nullptr;
     QHash<KaBrowserItem *, WidgetItem> m_widgets;
     QHash<const QObject *, KaBrowserItem *> m_itemOfFocusTarget;
@@ -145,9 +150,8 @@ void KaGroupBoxPropertyBrowserPrivate::updateItem(KaBrowserItem *item) const
 
 KaGroupBoxPropertyBrowser::KaGroupBoxPropertyBrowser(QWidget *parent, int rowSpan, int vSpacing, int hSpacing)
     : KaAbstractPropertyBrowser(parent)
-    , d(std::make_unique<KaGroupBoxPropertyBrowserPrivate>())
+    , d(std::make_unique<KaGroupBoxPropertyBrowserPrivate>(this))
 {
-    d->q = this;
     d->m_rowSpan = rowSpan;
     d->m_vSpacing = vSpacing;
     d->m_hSpacing = hSpacing;

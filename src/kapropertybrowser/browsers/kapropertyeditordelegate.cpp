@@ -12,16 +12,16 @@
 namespace {
 
 /// Keeps the editor off the handle between the columns.
-constexpr QPoint editorOffset(4, 0);
-constexpr QSize cellPadding(3, 6);
-constexpr int alternateRowLightness = 112;
-constexpr std::chrono::milliseconds repositionDelay(500);
+constexpr QPoint EditorOffset(4, 0);
+constexpr QSize CellPadding(3, 6);
+constexpr int AlternateRowLightness = 112;
+constexpr std::chrono::milliseconds RepositionDelay(500);
 
 QColor backgroundOf(const PropertyRow *row, const QStyleOptionViewItem &option)
 {
     const QColor color = row->inheritedColor();
     const bool alternate = option.features.testFlag(QStyleOptionViewItem::Alternate);
-    return color.isValid() && alternate ? color.lighter(alternateRowLightness) : color;
+    return color.isValid() && alternate ? color.lighter(AlternateRowLightness) : color;
 }
 
 void drawGridLine(QPainter *painter, QStyleOptionViewItem option)
@@ -70,7 +70,7 @@ bool KaPropertyEditorDelegate::release(const QWidget *editor)
 void KaPropertyEditorDelegate::resetPosition(const QPoint &cellCorner)
 {
     if (m_editor)
-        m_editor->move(cellCorner + editorOffset);
+        m_editor->move(cellCorner + EditorOffset);
 }
 
 QWidget *KaPropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
@@ -87,14 +87,14 @@ QWidget *KaPropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOpt
         m_editedRow = row;
     }
     m_focusRow = row;
-    QTimer::singleShot(repositionDelay, m_view, &KaPropertyEditorView::soltDelayPosition);
+    QTimer::singleShot(RepositionDelay, m_view, &KaPropertyEditorView::soltDelayPosition);
     return editor;
 }
 
 void KaPropertyEditorDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                                     const QModelIndex &) const
 {
-    editor->setGeometry(option.rect.adjusted(0, 0, 0, -1).translated(editorOffset));
+    editor->setGeometry(option.rect.adjusted(0, 0, 0, -1).translated(EditorOffset));
 }
 
 void KaPropertyEditorDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -124,5 +124,5 @@ void KaPropertyEditorDelegate::paint(QPainter *painter, const QStyleOptionViewIt
 
 QSize KaPropertyEditorDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    return QStyledItemDelegate::sizeHint(option, index) + cellPadding;
+    return QStyledItemDelegate::sizeHint(option, index) + CellPadding;
 }

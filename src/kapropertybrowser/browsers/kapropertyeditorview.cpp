@@ -12,8 +12,8 @@
 namespace {
 
 /// How far to each side of the edge between the columns it can be grabbed.
-constexpr int handleReach = 2;
-constexpr int minimumColumnWidth = 40;
+constexpr int HandleReach = 2;
+constexpr int MinimumColumnWidth = 40;
 
 bool opensEditor(int key)
 {
@@ -102,8 +102,8 @@ void KaPropertyEditorView::mouseMoveEvent(QMouseEvent *event)
         setPropertyCursor(position);
         return;
     }
-    const int widest = viewport()->width() - minimumColumnWidth;
-    header()->resizeSection(PropertyRow::LabelColumn, qMax(minimumColumnWidth, qMin(position.x(), widest)));
+    const int widest = viewport()->width() - MinimumColumnWidth;
+    header()->resizeSection(PropertyRow::LabelColumn, qMax(MinimumColumnWidth, qMin(position.x(), widest)));
 }
 
 void KaPropertyEditorView::mouseReleaseEvent(QMouseEvent *event)
@@ -129,7 +129,7 @@ void KaPropertyEditorView::scrollContentsBy(int dx, int dy)
 bool KaPropertyEditorView::isOnSectionHandle(const QPoint &position) const
 {
     const int edge = columnWidth(PropertyRow::LabelColumn) - horizontalScrollBar()->value();
-    return qAbs(position.x() - edge) <= handleReach;
+    return qAbs(position.x() - edge) <= HandleReach;
 }
 
 void KaPropertyEditorView::setPropertyCursor(const QPoint &position)

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr int popupPadding = 10;
-constexpr int scrollingPopupPadding = 28;
+constexpr int PopupPadding = 10;
+constexpr int ScrollingPopupPadding = 28;
 
 // Under a style sheet, Qt makes cache entries for the popup's frame and for the line edit, but does not watch
 // such inner parts die: about a kilobyte each would be lost with every profile shown. It does watch a widget
@@ -91,7 +91,7 @@ void CustomizedComboBox::paintEvent(QPaintEvent *event)
 
 int CustomizedComboBox::widthForPopup() const
 {
-    const int padding = count() > maxVisibleItems() ? scrollingPopupPadding : popupPadding;
+    const int padding = count() > maxVisibleItems() ? ScrollingPopupPadding : PopupPadding;
     const QFontMetrics metrics = fontMetrics();
     int widest = width();
     for (int row = 0; row < count(); ++row)

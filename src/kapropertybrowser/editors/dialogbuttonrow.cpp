@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int leadingMargin = 4;
-constexpr int buttonWidth = 20;
+constexpr int LeadingMargin = 4;
+constexpr int ButtonWidth = 20;
 
 } // namespace
 
@@ -20,7 +20,7 @@ DialogButtonRow::DialogButtonRow(QWidget *editor)
 {
     textLabel->setTextFormat(Qt::PlainText);
     button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    button->setFixedWidth(buttonWidth);
+    button->setFixedWidth(ButtonWidth);
     button->setText(QStringLiteral("..."));
     button->installEventFilter(editor);
     editor->setFocusProxy(button);
@@ -28,9 +28,9 @@ DialogButtonRow::DialogButtonRow(QWidget *editor)
 
     auto *layout = new QHBoxLayout(editor);
     if (QApplication::isLeftToRight())
-        layout->setContentsMargins(leadingMargin, 0, 0, 0);
+        layout->setContentsMargins(LeadingMargin, 0, 0, 0);
     else
-        layout->setContentsMargins(0, 0, leadingMargin, 0);
+        layout->setContentsMargins(0, 0, LeadingMargin, 0);
     layout->setSpacing(0);
     layout->addWidget(pixmapLabel);
     layout->addWidget(textLabel);

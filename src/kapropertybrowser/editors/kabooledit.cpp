@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int leadingMargin = 4;
+constexpr int LeadingMargin = 4;
 
 } // namespace
 
@@ -33,9 +33,9 @@ KaBoolEdit::KaBoolEdit(QWidget *parent)
 
     auto *layout = new QHBoxLayout(this);
     if (QGuiApplication::isLeftToRight())
-        layout->setContentsMargins(leadingMargin, 0, 0, 0);
+        layout->setContentsMargins(LeadingMargin, 0, 0, 0);
     else
-        layout->setContentsMargins(0, 0, leadingMargin, 0);
+        layout->setContentsMargins(0, 0, LeadingMargin, 0);
     layout->addWidget(d->m_checkBox);
 }
 

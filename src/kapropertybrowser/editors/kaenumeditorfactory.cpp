@@ -13,7 +13,7 @@ namespace {
 
 using Link = EditorLink<KaEnumPropertyManager, CustomizedComboBox>;
 
-constexpr int temporaryEntry = KaEnumPropertyManager::TemporaryEntry;
+constexpr int TemporaryEntry = KaEnumPropertyManager::TemporaryEntry;
 
 QStringList namesOf(const Link &link)
 {
@@ -23,8 +23,8 @@ QStringList namesOf(const Link &link)
 QStringList namesWithHistory(const Link &link)
 {
     QStringList names = namesOf(link);
-    if (link.property->propertyName() != DurationHistory::propertyName
-        || !names.contains(DurationHistory::fullEntry))
+    if (link.property->propertyName() != DurationHistory::PropertyName
+        || !names.contains(DurationHistory::FullEntry))
         return names;
     if (const QStringList history = DurationHistory::entries(); !history.isEmpty()) {
         names += history;
@@ -60,14 +60,14 @@ void showRows(const Link &link, const QStringList &texts)
     if (icons.isEmpty())
         return;
     for (int row = 0; row < texts.size(); ++row) {
-        if (const int index = indexOfRow(link, row); index != temporaryEntry)
+        if (const int index = indexOfRow(link, row); index != TemporaryEntry)
             link.editor->setItemIcon(row, icons.value(index));
     }
 }
 
 void showValue(const Link &link)
 {
-    if (link.value() == temporaryEntry)
+    if (link.value() == TemporaryEntry)
         link.editor->showCustomText(link.manager->valueText(link.property));
     else
         link.editor->showRow(rowOfIndex(link, link.value()));
@@ -102,7 +102,7 @@ void writeTemporaryEntry(const Link &link, const QString &text)
     if (text == link.manager->valueText(link.property))
         return;
     link.property->setValid(true);
-    link.manager->setValue(link.property, temporaryEntry, text);
+    link.manager->setValue(link.property, TemporaryEntry, text);
 }
 
 void writeCurrentRow(const Link &link)
@@ -111,7 +111,7 @@ void writeCurrentRow(const Link &link)
     if (row < 0)
         return;
     const int index = indexOfRow(link, row);
-    if (index == temporaryEntry) {
+    if (index == TemporaryEntry) {
         writeTemporaryEntry(link, link.editor->itemText(row));
         return;
     }
@@ -121,7 +121,7 @@ void writeCurrentRow(const Link &link)
 
 void writeCoveredRow(const Link &link)
 {
-    if (link.value() == temporaryEntry)
+    if (link.value() == TemporaryEntry)
         writeCurrentRow(link);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int maximumKeyCount = 4;
+constexpr int MaximumKeyCount = 4;
 
 bool isModifier(int key)
 {
@@ -36,11 +36,11 @@ public:
 
     void record(QKeyCombination key)
     {
-        std::array<int, maximumKeyCount> keys = {};
+        std::array<int, MaximumKeyCount> keys = {};
         for (int slot = 0; slot < m_nextSlot; ++slot)
             keys[slot] = m_sequence[slot].toCombined();
         keys[m_nextSlot] = key.toCombined();
-        m_nextSlot = (m_nextSlot + 1) % maximumKeyCount;
+        m_nextSlot = (m_nextSlot + 1) % MaximumKeyCount;
         show(QKeySequence(keys[0], keys[1], keys[2], keys[3]));
     }
 

@@ -11,7 +11,7 @@ namespace {
 
 using Link = EditorLink<KaStringPropertyManager, QLineEdit>;
 
-constexpr int unlimitedDecimals = 1000;
+constexpr int UnlimitedDecimals = 1000;
 
 void replaceValidator(QLineEdit *editor, QValidator *validator)
 {
@@ -51,7 +51,7 @@ void validateByDoubleRegion(const Link &link)
     double top = 0;
     link.manager->doubleRegion(link.property, bottom, top);
     replaceValidator(link.editor, bottom <= top ? forStoredNumbers(
-                                      new QDoubleValidator(bottom, top, unlimitedDecimals, link.editor))
+                                      new QDoubleValidator(bottom, top, UnlimitedDecimals, link.editor))
                                                 : nullptr);
 }
 

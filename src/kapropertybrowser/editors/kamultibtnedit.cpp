@@ -16,10 +16,11 @@
 
 namespace {
 
-constexpr QSize thumbnailSize(30, 20);
-constexpr QLatin1String noCover("NULL");
-constexpr QLatin1String imageFilter("All Supported Image Files (*.jpg *.jpeg *.png *.bmp);;BMP Files(*.bmp);;"
-                                    "JPEG Files(*.jpg *.jpeg);;PNG Files(*.png)");
+constexpr QSize ThumbnailSize(30, 20);
+constexpr QLatin1StringView NoCover("NULL");
+constexpr QLatin1StringView
+    ImageFilter("All Supported Image Files (*.jpg *.jpeg *.png *.bmp);;BMP Files(*.bmp);;"
+                "JPEG Files(*.jpg *.jpeg);;PNG Files(*.png)");
 
 bool isJpeg(const QString &path)
 {
@@ -72,7 +73,7 @@ QString askForFile(QWidget *parent, QFileDialog::AcceptMode mode, const QString 
                    const QString &folderKey)
 {
     const QString folder = KaPref::value(folderKey, Ka::picturePath()).toString();
-    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, folder, imageFilter);
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, title, folder, ImageFilter);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     const bool accepted = dialog->exec() == QDialog::Accepted;
@@ -125,7 +126,7 @@ bool KaMultiBtnEditPrivate::takeCover(const QString &url)
         if (!saveImageAs(url, cover))
             return false;
     }
-    const QImage thumbnail = readImage(cover, thumbnailSize);
+    const QImage thumbnail = readImage(cover, ThumbnailSize);
     if (thumbnail.isNull())
         return false;
 
@@ -151,7 +152,7 @@ KaMultiBtnEdit::KaMultiBtnEdit(QWidget *parent)
     layout->setAlignment(Qt::AlignLeft);
 
     d->m_thumbnail = new QLabel(this);
-    d->m_thumbnail->setFixedSize(thumbnailSize);
+    d->m_thumbnail->setFixedSize(ThumbnailSize);
     layout->addWidget(d->m_thumbnail);
 
     setFocusProxy(addButton(this, QStringLiteral("addBtn"), tr("Browse..."), QStyle::SP_DialogOpenButton,
@@ -167,7 +168,7 @@ KaMultiBtnEdit::~KaMultiBtnEdit() = default;
 
 void KaMultiBtnEdit::setCurUrl(const QString &url)
 {
-    const bool hasCover = url != noCover && QFileInfo::exists(url) && d->takeCover(url);
+    const bool hasCover = url != NoCover && QFileInfo::exists(url) && d->takeCover(url);
     if (!hasCover)
         setNULLUrl();
     setHasCover(hasCover);
@@ -185,7 +186,7 @@ void KaMultiBtnEdit::setCoverUrl(const QString &url)
 
 void KaMultiBtnEdit::setNULLUrl()
 {
-    d->m_coverUrl = noCover;
+    d->m_coverUrl = NoCover;
 }
 
 void KaMultiBtnEdit::setHasCover(bool has)
@@ -230,5 +231,5 @@ void KaMultiBtnEdit::on_saveBtnClick()
 void KaMultiBtnEdit::on_delBtnClick()
 {
     setHasCover(false);
-    Q_EMIT addCoverFinished(noCover);
+    Q_EMIT addCoverFinished(NoCover);
 }

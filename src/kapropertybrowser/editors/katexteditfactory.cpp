@@ -8,7 +8,7 @@ namespace {
 
 using Link = EditorLink<KaTextPropertyManager, QTextEdit>;
 
-constexpr int minimumEditorHeight = 100;
+constexpr int MinimumEditorHeight = 100;
 
 /// As toPlainText(), which would also turn no-break spaces into plain ones.
 QString textOf(const QTextEdit *editor)
@@ -62,7 +62,7 @@ QWidget *KaTextEditFactory::createEditor(KaTextPropertyManager *manager, KaPrope
                                          QWidget *parent)
 {
     const Link link = d->createEditor(manager, property, parent);
-    link.editor->setMinimumHeight(minimumEditorHeight);
+    link.editor->setMinimumHeight(MinimumEditorHeight);
     link.editor->setAcceptRichText(false);
     // Tabbing through the editors must not type into this one.
     link.editor->setTabChangesFocus(true);

@@ -98,7 +98,7 @@ protected:
 
 private:
     using PartValue = std::pair<int, Number>;
-    static constexpr PartValue noPart{-1, 0};
+    static constexpr PartValue NoPart{-1, 0};
 
     void setUpPart(int role, KaProperty *sub)
     {
@@ -109,7 +109,7 @@ private:
             subManager->setValue(sub, part(Record(), role));
     }
 
-    void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, noPart); }
+    void limitsChanged(const KaProperty *property) override { m_newLimits.insert(property, NoPart); }
 
     void showValue(KaProperty *property) override
     {
@@ -138,7 +138,7 @@ private:
         const PropertyPointer alive(property);
         if (m_partChange == PartChange::MakesValid)
             property->setValid(true);
-        if (m_newLimits.value(property, noPart) != PartValue(role, n))
+        if (m_newLimits.value(property, NoPart) != PartValue(role, n))
             this->setValue(property, withPart(*this->find(property), role, n));
         if (alive && m_partChange == PartChange::MakesValidAfterWrite)
             property->setValid(true);

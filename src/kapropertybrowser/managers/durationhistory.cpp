@@ -4,16 +4,16 @@
 
 namespace {
 
-constexpr QLatin1StringView settingKey("duration_history");
-constexpr QChar separator = u' ';
-constexpr qsizetype capacity = 10;
+constexpr QLatin1StringView HistoryKey("duration_history");
+constexpr QChar Separator = u' ';
+constexpr qsizetype Capacity = 10;
 
 } // namespace
 
 QStringList DurationHistory::entries()
 {
-    const QString stored = KaPref::value(settingKey).toString();
-    return stored.isEmpty() ? QStringList() : stored.split(separator);
+    const QString stored = KaPref::value(HistoryKey).toString();
+    return stored.isEmpty() ? QStringList() : stored.split(Separator);
 }
 
 void DurationHistory::record(const QString &duration)
@@ -21,8 +21,8 @@ void DurationHistory::record(const QString &duration)
     QStringList history = entries();
     if (const qsizetype known = history.lastIndexOf(duration); known >= 0)
         history.removeAt(known);
-    else if (history.size() >= capacity)
+    else if (history.size() >= Capacity)
         history.removeFirst();
     history.append(duration);
-    KaPref::setValue(settingKey, history.join(separator), false);
+    KaPref::setValue(HistoryKey, history.join(Separator), false);
 }

@@ -7,9 +7,9 @@
 namespace DurationHistory {
 
 /// The name of the property that holds a profile's duration.
-inline constexpr QLatin1StringView propertyName("t");
+inline constexpr QLatin1StringView PropertyName("t");
 /// Its entry for the whole length of the source.
-inline constexpr QLatin1StringView fullEntry("Full");
+inline constexpr QLatin1StringView FullEntry("Full");
 
 /// Oldest first.
 QStringList entries();

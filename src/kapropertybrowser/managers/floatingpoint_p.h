@@ -6,8 +6,8 @@
 /// What the managers of floating-point values agree on.
 namespace FloatingPoint {
 
-constexpr double tolerance = 1e-12;
-constexpr int maximumDecimals = 13;
+inline constexpr double Tolerance = 1e-12;
+inline constexpr int MaximumDecimals = 13;
 
 /// Adds the number of digits that are shown after the point to a manager's @p Record.
 template <class Record>
@@ -18,7 +18,7 @@ struct WithDecimals : Record
 
 inline int boundedDecimals(int decimals)
 {
-    return qBound(0, decimals, maximumDecimals);
+    return qBound(0, decimals, MaximumDecimals);
 }
 
 /// A NaN equals nothing, not even itself, so its echo between two managers would never end.
@@ -40,7 +40,7 @@ bool hasNaN(const T &val)
 /// Relative to the smaller number, so that 0 equals only 0. Qt's own comparisons treat 0 differently.
 inline bool nearlyEqual(double first, double second)
 {
-    return first == second || qAbs(first - second) <= tolerance * qMin(qAbs(first), qAbs(second));
+    return first == second || qAbs(first - second) <= Tolerance * qMin(qAbs(first), qAbs(second));
 }
 
 inline bool nearlyEqual(const QSizeF &first, const QSizeF &second)

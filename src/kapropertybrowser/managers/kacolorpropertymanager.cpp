@@ -14,7 +14,7 @@ struct Channel
     void (QColor::*write)(int);
 };
 
-constexpr Channel channels[] = {
+constexpr Channel Channels[] = {
     {&QColor::red, &QColor::setRed},
     {&QColor::green, &QColor::setGreen},
     {&QColor::blue, &QColor::setBlue},
@@ -41,7 +41,7 @@ private:
 
     int part(const Record &record, int role) const override
     {
-        return std::invoke(channels[role].read, record.val);
+        return std::invoke(Channels[role].read, record.val);
     }
 
     Range partRange(const Record &, int) const override { return {0, 255}; }
@@ -51,7 +51,7 @@ private:
         QColor color = record.val;
         // Writing a channel back would turn an HSV colour into RGB, and round a 16-bit one.
         if (!color.isValid() || part(record, role) != n)
-            std::invoke(channels[role].write, color, n);
+            std::invoke(Channels[role].write, color, n);
         return color;
     }
 };

@@ -12,11 +12,11 @@ struct Shape
     {
         if (!iconFile)
             return {};
-        return QIcon(QStringLiteral(":/quorvanta/kapropertybrowser/images/") + QLatin1String(iconFile));
+        return QIcon(QStringLiteral(":/quorvanta/kapropertybrowser/images/") + QLatin1StringView(iconFile));
     }
 };
 
-constexpr Shape shapes[] = {
+constexpr Shape Shapes[] = {
     {Qt::ArrowCursor, "Arrow", "cursor-arrow.png"},
     {Qt::UpArrowCursor, "Up Arrow", "cursor-uparrow.png"},
     {Qt::CrossCursor, "Cross", "cursor-cross.png"},
@@ -37,30 +37,30 @@ constexpr Shape shapes[] = {
     {Qt::WhatsThisCursor, "What's This", "cursor-whatsthis.png"},
     {Qt::BusyCursor, "Busy", "cursor-busy.png"},
 };
-constexpr int shapeCount = int(std::size(shapes));
+constexpr int ShapeCount = int(std::size(Shapes));
 
 } // namespace
 
 QStringList KaCursorDatabase::cursorShapeNames()
 {
     QStringList names;
-    for (const Shape &shape : shapes)
-        names.append(QLatin1String(shape.name));
+    for (const Shape &shape : Shapes)
+        names.append(QLatin1StringView(shape.name));
     return names;
 }
 
 QMap<int, QIcon> KaCursorDatabase::cursorShapeIcons()
 {
     QMap<int, QIcon> icons;
-    for (int value = 0; value < shapeCount; ++value)
-        icons.insert(value, shapes[value].icon());
+    for (int value = 0; value < ShapeCount; ++value)
+        icons.insert(value, Shapes[value].icon());
     return icons;
 }
 
 int KaCursorDatabase::cursorToValue(const QCursor &cursor)
 {
-    for (int value = 0; value < shapeCount; ++value) {
-        if (shapes[value].shape == cursor.shape())
+    for (int value = 0; value < ShapeCount; ++value) {
+        if (Shapes[value].shape == cursor.shape())
             return value;
     }
     return -1;
@@ -69,16 +69,16 @@ int KaCursorDatabase::cursorToValue(const QCursor &cursor)
 QString KaCursorDatabase::cursorToShapeName(const QCursor &cursor)
 {
     const int value = cursorToValue(cursor);
-    return value < 0 ? QString() : QString::fromLatin1(shapes[value].name);
+    return value < 0 ? QString() : QString::fromLatin1(Shapes[value].name);
 }
 
 QIcon KaCursorDatabase::cursorToShapeIcon(const QCursor &cursor)
 {
     const int value = cursorToValue(cursor);
-    return value < 0 ? QIcon() : shapes[value].icon();
+    return value < 0 ? QIcon() : Shapes[value].icon();
 }
 
 QCursor KaCursorDatabase::valueToCursor(int value)
 {
-    return value >= 0 && value < shapeCount ? shapes[value].shape : Qt::ArrowCursor;
+    return value >= 0 && value < ShapeCount ? Shapes[value].shape : Qt::ArrowCursor;
 }

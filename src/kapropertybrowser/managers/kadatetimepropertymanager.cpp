@@ -10,7 +10,7 @@ class KaDateTimePropertyManagerPrivate
 public:
     using ValueManagerPrivate::ValueManagerPrivate;
 
-    const QString m_format = QLocale().dateFormat(QLocale::ShortFormat) + QLatin1String(" hh:mm:ss");
+    const QString m_format = QLocale().dateFormat(QLocale::ShortFormat) + QLatin1StringView(" hh:mm:ss");
 };
 
 KaDateTimePropertyManager::KaDateTimePropertyManager(QObject *parent)

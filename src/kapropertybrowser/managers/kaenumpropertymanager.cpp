@@ -164,8 +164,8 @@ void KaEnumPropertyManager::addEnumNames(KaProperty *property, const QString &te
 {
     if (tempName == u"00:00:00" || !d->find(property))
         return;
-    if (property->propertyName() == DurationHistory::propertyName
-        || !enumNames(property).contains(DurationHistory::fullEntry))
+    if (property->propertyName() == DurationHistory::PropertyName
+        || !enumNames(property).contains(DurationHistory::FullEntry))
         DurationHistory::record(tempName);
 }
 

@@ -16,16 +16,16 @@ struct FlagRecord
     quint64 revision = 0;
 };
 
-constexpr int bitCount = std::numeric_limits<int>::digits;
+constexpr int BitCount = std::numeric_limits<int>::digits;
 
 int bitOf(qsizetype flag)
 {
-    return flag < bitCount ? 1 << flag : 0;
+    return flag < BitCount ? 1 << flag : 0;
 }
 
 int allBits(qsizetype flagCount)
 {
-    return flagCount < bitCount ? bitOf(flagCount) - 1 : std::numeric_limits<int>::max();
+    return flagCount < BitCount ? bitOf(flagCount) - 1 : std::numeric_limits<int>::max();
 }
 
 QString namesOfSetFlags(const FlagRecord &record)

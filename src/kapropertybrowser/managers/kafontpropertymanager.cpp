@@ -30,7 +30,7 @@ struct Switch
     void (QFont::*set)(bool);
 };
 
-constexpr Switch switches[] = {
+constexpr Switch Switches[] = {
     {"Bold", KaPropertyBrowserUtils::isBold, &QFont::setBold},
     {"Italic", [](const QFont &font) { return font.italic(); }, &QFont::setItalic},
     {"Underline", [](const QFont &font) { return font.underline(); }, &QFont::setUnderline},
@@ -56,8 +56,8 @@ public:
     {
         QList<SubProperties::Role> roles = {{QStringLiteral("Family"), enumManager},
                                             {QStringLiteral("Point Size"), intManager}};
-        for (const Switch &attribute : switches)
-            roles.append({QLatin1String(attribute.name), boolManager});
+        for (const Switch &attribute : Switches)
+            roles.append({QLatin1StringView(attribute.name), boolManager});
         for (int role = 0; role < roles.size(); ++role)
             roles[role].setUp = [this, property, role](KaProperty *sub) { setUpPart(property, role, sub); };
         subProperties.create(property, roles);
@@ -107,7 +107,7 @@ private:
         else if (role == PointSize)
             intManager->setValue(sub, font.pointSize());
         else
-            boolManager->setValue(sub, switches[role - FirstSwitch].isOn(font) ? Qt::Checked : Qt::Unchecked);
+            boolManager->setValue(sub, Switches[role - FirstSwitch].isOn(font) ? Qt::Checked : Qt::Unchecked);
     }
 
     void partChanged(KaProperty *property, int role, int n)
@@ -124,7 +124,7 @@ private:
         } else if (role == PointSize) {
             font.setPointSize(n);
         } else if (n == Qt::Checked || n == Qt::Unchecked) {
-            std::invoke(switches[role - FirstSwitch].set, font, n == Qt::Checked);
+            std::invoke(Switches[role - FirstSwitch].set, font, n == Qt::Checked);
         }
         return font;
     }

@@ -15,7 +15,7 @@ private:
     bool equal(const QPointF &first, const QPointF &second) const override
     {
         const auto isClose = [](double a, double b) {
-            return a == b || qAbs(a - b) <= FloatingPoint::tolerance;
+            return a == b || qAbs(a - b) <= FloatingPoint::Tolerance;
         };
         return isClose(first.x(), second.x()) && isClose(first.y(), second.y());
     }

@@ -10,7 +10,7 @@ namespace {
 
 enum Role { HorizontalPolicy, VerticalPolicy, HorizontalStretch, VerticalStretch };
 
-constexpr int maximumStretch = 255;
+constexpr int MaximumStretch = 255;
 
 int policyIndex(const QSizePolicy &sizePolicy, int role)
 {
@@ -40,7 +40,7 @@ public:
         const auto setUpPolicy = [this](KaProperty *sub) {
             enumManager->setEnumNames(sub, metaEnumProvider()->policyNames());
         };
-        const auto setUpStretch = [this](KaProperty *sub) { intManager->setRange(sub, 0, maximumStretch); };
+        const auto setUpStretch = [this](KaProperty *sub) { intManager->setRange(sub, 0, MaximumStretch); };
         subProperties.create(property, {{QStringLiteral("Horizontal Policy"), enumManager, setUpPolicy},
                                         {QStringLiteral("Vertical Policy"), enumManager, setUpPolicy},
                                         {QStringLiteral("Horizontal Stretch"), intManager, setUpStretch},

@@ -45,11 +45,11 @@ protected:
     }
 
 private:
-    static constexpr bool isSize = std::is_convertible_v<Value, QSizeF>;
+    static constexpr bool IsSize = std::is_convertible_v<Value, QSizeF>;
 
     static Value lower(const Value &first, const Value &second)
     {
-        if constexpr (isSize)
+        if constexpr (IsSize)
             return first.boundedTo(second);
         else
             return qMin(first, second);
@@ -57,7 +57,7 @@ private:
 
     static Value higher(const Value &first, const Value &second)
     {
-        if constexpr (isSize)
+        if constexpr (IsSize)
             return first.expandedTo(second);
         else
             return qMax(first, second);

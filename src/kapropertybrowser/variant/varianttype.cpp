@@ -32,9 +32,9 @@ namespace {
 
 using Attributes = QList<VariantType::Attribute>;
 
-constexpr QLatin1String minimumName("minimum");
-constexpr QLatin1String maximumName("maximum");
-constexpr QLatin1String enumNamesName("enumNames");
+constexpr QLatin1StringView MinimumName("minimum");
+constexpr QLatin1StringView MaximumName("maximum");
+constexpr QLatin1StringView EnumNamesName("enumNames");
 
 /// A field that is read with @p get and written with @p set. The signal @p changed carries it as the argument
 /// at @p position after the property.
@@ -103,8 +103,8 @@ struct Range
     template <class M>
     static Attributes of()
     {
-        return {{minimumName, field<0>(&M::minimum, &M::setMinimum, &M::rangeChanged)},
-                {maximumName, field<1>(&M::maximum, &M::setMaximum, &M::rangeChanged)}};
+        return {{MinimumName, field<0>(&M::minimum, &M::setMinimum, &M::rangeChanged)},
+                {MaximumName, field<1>(&M::maximum, &M::setMaximum, &M::rangeChanged)}};
     }
 };
 
@@ -151,7 +151,7 @@ struct Entries
     template <class M>
     static Attributes of()
     {
-        return {{enumNamesName, field(&M::enumNames, &M::setEnumNames, &M::enumNamesChanged)},
+        return {{EnumNamesName, field(&M::enumNames, &M::setEnumNames, &M::enumNamesChanged)},
                 {QStringLiteral("enumIcons"), field(&M::enumIcons, &M::setEnumIcons, &M::enumIconsChanged)}};
     }
 };
@@ -181,8 +181,8 @@ QList<VariantType> createTable()
     // Registers the name under which the icon map is known.
     KaVariantPropertyManager::iconMapTypeId();
 
-    const QStringList range = {minimumName, maximumName};
-    const QStringList rangeAndNames = {minimumName, maximumName, enumNamesName};
+    const QStringList range = {MinimumName, MaximumName};
+    const QStringList rangeAndNames = {MinimumName, MaximumName, EnumNamesName};
     return {
         row<KaIntPropertyManager, Range, SingleStep>(QMetaType::Int),
         row<KaDoublePropertyManager, Range, SingleStep, Decimals>(QMetaType::Double),

@@ -10,8 +10,28 @@
 #include <list>
 
 namespace {
-constexpr char LogSource[] = "kamprofile/kamextauprofiledata";
+
+/// The failure points, by the numbers under which the trace log knows them.
+enum class Failure {
+    GetUrlNoStream = 34,
+    RemoveUnknownUrl = 91,
+    GetDataMapNoStream = 130,
+    AddExistingStream = 163,
+    SetQualityNoStream = 198,
+    GetQualityNoStream = 208,
+    GetValueNoStream = 234,
+    GetFileNameNoStream = 245,
+    SetValueNoStream = 263,
+    GetQualityIndexNoStream = 293,
+    SetQualityIndexOutOfRange = 318,
+};
+
+void trace(Failure failure)
+{
+    logFailure("kamprofile/kamextauprofiledata", int(failure));
 }
+
+} // namespace
 
 /// One extra stream.
 struct KamExtAuProfileDataPrivate
@@ -28,12 +48,12 @@ struct KamExtAuProfileData::Data
 
     bool hasStream(int index) const { return index >= 0 && index < int(streams.size()); }
 
-    /// The stream at @p index. Without one, null and a log entry for @p logLine.
-    KamExtAuProfileDataPrivate *stream(int index, int logLine)
+    /// The stream at @p index. Without one, null and a log entry for @p failure.
+    KamExtAuProfileDataPrivate *stream(int index, Failure failure)
     {
         if (hasStream(index))
             return &*std::next(streams.begin(), index);
-        logFailure(LogSource, logLine);
+        trace(failure);
         return nullptr;
     }
 
@@ -90,7 +110,7 @@ bool KamExtAuProfileData::containsExtAu(const QString &url) const
 
 QString KamExtAuProfileData::getExtAuUrl(int index) const
 {
-    const auto *stream = d->stream(index, 34);
+    const auto *stream = d->stream(index, Failure::GetUrlNoStream);
     return stream ? stream->url : QString();
 }
 
@@ -111,7 +131,7 @@ void KamExtAuProfileData::addExtAusByTpl(const QMap<QString, QVariant> &values, 
 void KamExtAuProfileData::addExtAusByIndex(int index)
 {
     if (validIndex(index))
-        logFailure(LogSource, 163);
+        trace(Failure::AddExistingStream);
     else if (index >= 0)
         d->streams.resize(size_t(index) + 1);
 }
@@ -120,7 +140,7 @@ bool KamExtAuProfileData::removeExtAu(const QString &url)
 {
     const auto stream = d->find(url);
     if (stream == d->streams.end()) {
-        logFailure(LogSource, 91);
+        trace(Failure::RemoveUnknownUrl);
         return false;
     }
     d->streams.erase(stream);
@@ -164,7 +184,7 @@ QString KamExtAuProfileData::getStandardAuUrl() const
 
 QMap<QString, QVariant> &KamExtAuProfileData::getExtAuDataMap(int index)
 {
-    if (auto *stream = d->stream(index, 130))
+    if (auto *stream = d->stream(index, Failure::GetDataMapNoStream))
         return stream->dataMap;
     d->scratchMap.clear();
     return d->scratchMap;
@@ -173,16 +193,16 @@ QMap<QString, QVariant> &KamExtAuProfileData::getExtAuDataMap(int index)
 QVariant KamExtAuProfileData::getExtAuValue(const QString &id, int index)
 {
     if (id == ItemId::AudioStream) {
-        const auto *stream = d->stream(index, 245);
+        const auto *stream = d->stream(index, Failure::GetFileNameNoStream);
         return stream ? QVariant(QFileInfo(stream->url).fileName()) : QVariant();
     }
-    auto *stream = d->stream(index, 234);
+    auto *stream = d->stream(index, Failure::GetValueNoStream);
     return stream ? stream->dataMap[id] : QVariant();
 }
 
 void KamExtAuProfileData::setExtAuValue(const QString &id, const QString &value, int index)
 {
-    auto *stream = d->stream(index, 263);
+    auto *stream = d->stream(index, Failure::SetValueNoStream);
     if (!stream)
         return;
     stream->dataMap.insert(id, value);
@@ -204,7 +224,7 @@ void KamExtAuProfileData::copyDataMap(QMap<QString, QVariant> &target, const QMa
 
 QString KamExtAuProfileData::getExtAuQuality(int index) const
 {
-    const auto *stream = d->stream(index, 208);
+    const auto *stream = d->stream(index, Failure::GetQualityNoStream);
     return stream ? stream->quality : QString();
 }
 
@@ -215,7 +235,7 @@ QString KamExtAuProfileData::getExtAuQuality(int index, int qualityIndex) const
 
 void KamExtAuProfileData::setExtAuQuality(const QStringList &list, int index)
 {
-    if (auto *stream = d->stream(index, 198))
+    if (auto *stream = d->stream(index, Failure::SetQualityNoStream))
         stream->quality = QualityList::join(list);
 }
 
@@ -228,15 +248,14 @@ void KamExtAuProfileData::setExtAusQuality(const QStringList &list)
 
 int KamExtAuProfileData::getExtAuQualityIndex(const QString &value, int index) const
 {
-    const auto *stream = d->stream(index, 293);
+    const auto *stream = d->stream(index, Failure::GetQualityIndexNoStream);
     return stream ? QualityList::indexOf(stream->quality, value) : -1;
 }
 
 void KamExtAuProfileData::setExtAuQualityIndex(const QString &value, int index, int qualityIndex)
 {
-    constexpr int LogLine = 318;
     if (!QualityList::isValidIndex(qualityIndex))
-        logFailure(LogSource, LogLine);
-    else if (auto *stream = d->stream(index, LogLine))
+        trace(Failure::SetQualityIndexOutOfRange);
+    else if (auto *stream = d->stream(index, Failure::SetQualityIndexOutOfRange))
         QualityList::setEntry(stream->quality, qualityIndex, value);
 }

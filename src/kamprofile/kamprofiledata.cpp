@@ -9,7 +9,17 @@
 
 namespace {
 
-constexpr char LogSource[] = "kamprofile/kamprofiledata";
+/// The failure points, by the numbers under which the trace log knows them.
+enum class Failure {
+    GetIndexUnknownId = 114,
+    SetUnknownId = 135,
+    SetIndexOutOfRange = 157,
+};
+
+void trace(Failure failure)
+{
+    logFailure("kamprofile/kamprofiledata", int(failure));
+}
 
 /// The field that holds the quality list of an item; null for an item without one.
 QString KamProfileData::*qualityField(const QString &id)
@@ -72,7 +82,7 @@ int KamProfileData::getQualityDataIndex(const QString &id, const QString &value)
 {
     if (const auto field = qualityField(id))
         return QualityList::indexOf(this->*field, value);
-    logFailure(LogSource, 114);
+    trace(Failure::GetIndexUnknownId);
     return QualityList::CustomIndex;
 }
 
@@ -85,11 +95,11 @@ QString KamProfileData::getQualityData(const QString &id, int index) const
 void KamProfileData::setQualityData(const QString &id, int index, const QString &value)
 {
     if (!QualityList::isValidIndex(index))
-        logFailure(LogSource, 157);
+        trace(Failure::SetIndexOutOfRange);
     else if (const auto field = qualityField(id))
         QualityList::setEntry(this->*field, index, value);
     else
-        logFailure(LogSource, 135);
+        trace(Failure::SetUnknownId);
 }
 
 bool KamProfileData::changeQualityDatasWithApplyToAll() const

@@ -14,8 +14,18 @@
 
 namespace {
 
-// Those who read the logs know this file by this spelling.
-constexpr char LogSource[] = "kamprofile/kaprofileultils";
+/// The failure points, by the numbers under which the trace log knows them.
+enum class Failure {
+    NoStreamQuality = 113,
+    NoSourceStream = 245,
+};
+
+void trace(Failure failure)
+{
+    // Those who read the logs know this file by this spelling.
+    logFailure("kamprofile/kaprofileultils", int(failure));
+}
+
 constexpr qsizetype SuffixLength = 2;
 
 void ensureStream(KamExtAuProfileData &streams, int index)
@@ -95,7 +105,7 @@ void KamProfileUtils::setAudioQualityDataEx(KamProfileData *record, const QVaria
                                             int index)
 {
     if (!audioStreamSuffixValid(index) || id != ItemId::AudioQuality) {
-        logFailure(LogSource, 113);
+        trace(Failure::NoStreamQuality);
         return;
     }
     KamExtAuProfileData &streams = record->extAu;
@@ -125,7 +135,7 @@ void KamProfileUtils::copyAudioStreamItemValue(KamProfileData *source, KamProfil
 {
     ensureStream(destination->extAu, index);
     if (!source->extAu.containsExtAuByIndex(index)) {
-        logFailure(LogSource, 245);
+        trace(Failure::NoSourceStream);
         return;
     }
     const QMap<QString, QVariant> values = source->extAu.getExtAuDataMap(index);

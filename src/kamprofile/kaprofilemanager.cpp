@@ -7,6 +7,11 @@
 
 #include <QDir>
 
+void KaProfileManagerPrivate::trace(Failure failure)
+{
+    logFailure("kamprofile/kaprofilemanager", int(failure));
+}
+
 KaProfileManagerPrivate::KaProfileManagerPrivate(bool reduced)
     : reducedTemplates(reduced)
 {
@@ -176,7 +181,7 @@ void KaProfileManager::setLang(const QString &lang)
         d->relabel(d->groupLists);
         d->relabel(d->groups);
     } else if (!d->templateMap.isEmpty()) {
-        logFailure(d->LogSource, 488);
+        d->trace(KaProfileManagerPrivate::Failure::SetLangNoGeneralTemplate);
     }
 }
 

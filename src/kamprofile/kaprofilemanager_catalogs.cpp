@@ -4,7 +4,6 @@
 
 #include "domutils_p.h"
 #include "profilekeys_p.h"
-#include "tracelog_p.h"
 #include "xmlfile_p.h"
 
 #include <kafc/kapref.h>
@@ -82,7 +81,7 @@ QString KaProfileManager::profileItemType(const QString &id) const
 {
     const QDomElement root = d->generalRoot();
     if (root.isNull())
-        logFailure(d->LogSource, 2823);
+        d->trace(KaProfileManagerPrivate::Failure::ItemTypeNoGeneralTemplate);
 
     QDomElement element = Dom::next(root);
     while (!element.isNull() && element.attribute(Attr::Id) != id)

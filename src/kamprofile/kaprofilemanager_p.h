@@ -15,7 +15,14 @@ struct PropertyGroups
 class KaProfileManagerPrivate
 {
 public:
-    static constexpr char LogSource[] = "kamprofile/kaprofilemanager";
+    /// The failure points, by the numbers under which the trace log knows them.
+    enum class Failure {
+        SetLangNoGeneralTemplate = 488,
+        ItemTypeNoGeneralTemplate = 2823,
+        MetadataNoProfile = 2855,
+    };
+    static void trace(Failure failure);
+
     static constexpr QLatin1StringView GeneralTemplate{"general.tmpl.xml"};
     static constexpr QLatin1StringView ComposedDocType{"template"};
 

@@ -5,7 +5,6 @@
 #include "domutils_p.h"
 #include "listattribute_p.h"
 #include "profilekeys_p.h"
-#include "tracelog_p.h"
 
 #include <QDir>
 
@@ -170,7 +169,7 @@ bool KaProfileManager::isHaveMetadata(const QString &url, const QString &tag) co
 {
     const QDomElement root = d->root(url);
     if (root.isNull())
-        logFailure(d->LogSource, 2855);
+        d->trace(KaProfileManagerPrivate::Failure::MetadataNoProfile);
     return !Dom::descend(root, {Tag::Metadata, tag}).isNull();
 }
 

@@ -11,5 +11,5 @@ KAMPROFILE_TEST_EXPORT bool WriteLog(QString format, ...);
 /// Writes the two-line entry that marks a failure point: where and when, then @p message.
 ///
 /// @p source and @p line name the point for those who read the logs, so they are fixed identifiers that stay
-/// the same when the code moves.
+/// the same when the code moves. Each source path has an enum Failure for them, and a trace() to call this.
 KAMPROFILE_TEST_EXPORT void logFailure(const char *source, int line, const char *message = "");

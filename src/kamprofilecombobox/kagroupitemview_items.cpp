@@ -8,7 +8,17 @@
 
 namespace {
 
-constexpr char logSource[] = "kamprofilecombobox/kagroupitemview";
+/// The failure points, by the numbers under which the trace log knows them.
+enum class Failure {
+    SetUnusableModel = 1,
+    NoSuchGroup = 2,
+    WrapEmptyText = 3,
+};
+
+void trace(Failure failure, const char *message = "")
+{
+    logFailure("kamprofilecombobox/kagroupitemview", int(failure), message);
+}
 
 QListWidgetItem *createProfileRow(QStandardItem *profile)
 {
@@ -63,7 +73,7 @@ void KaGroupItemView::setModel(QAbstractItemModel *model)
     m_groupList->clear();
     clearProfiles();
     if (!itemModel()) {
-        logFailure(logSource, 1);
+        trace(Failure::SetUnusableModel);
         return;
     }
     fillGroupList();
@@ -155,7 +165,7 @@ void KaGroupItemView::showGroup(int row, const QStandardItem *currentProfile)
     clearProfiles();
     const QStandardItem *group = itemModel() ? itemModel()->item(row) : nullptr;
     if (!group) {
-        logFailure(logSource, 2);
+        trace(Failure::NoSuchGroup);
         return;
     }
     for (int child = 0; child < group->rowCount(); ++child)
@@ -226,7 +236,7 @@ void KaGroupItemView::slotItemClicked(QListWidgetItem *item)
 QString g_singleToMultilines(const QString &text, int width)
 {
     if (text.isEmpty()) {
-        logFailure(logSource, 3, "string is NULL");
+        trace(Failure::WrapEmptyText, "string is NULL");
         return {};
     }
 

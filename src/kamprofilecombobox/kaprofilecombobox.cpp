@@ -14,7 +14,17 @@
 
 namespace {
 
-constexpr char logSource[] = "kamprofilecombobox/kaprofilecombobox";
+/// The failure points, by the numbers under which the trace log knows them.
+enum class Failure {
+    UnknownViewType = 62,
+    NoListPopup = 316,
+};
+
+void trace(Failure failure)
+{
+    logFailure("kamprofilecombobox/kaprofilecombobox", int(failure));
+}
+
 constexpr int VisibleRowLimit = 20;
 
 QString typeFilterFor(const QStringList &sourceTypes)
@@ -113,7 +123,7 @@ void KaProfileComboBoxPrivate::selectInFlatList(const QString &profileUrl, const
     if (listView())
         setPopupIndex(profile->index());
     else
-        logFailure(logSource, 316);
+        trace(Failure::NoListPopup);
     showOnClosedBox(profile->index());
 }
 
@@ -243,7 +253,7 @@ void KaProfileComboBox::setLang(const QString &lang)
         else if (profiles->viewType() == KaProfileViewType::List)
             setCurrentItem(d->m_url, QString());
         else
-            logFailure(logSource, 62);
+            trace(Failure::UnknownViewType);
     }
     retranslate();
 }

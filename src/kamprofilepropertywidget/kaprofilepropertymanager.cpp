@@ -4,6 +4,7 @@
 #include "scopedmute_p.h"
 
 #include <kamprofile/profilekeys_p.h>
+#include <kamprofile/tracelog_p.h>
 #include <kapropertybrowser/managers/kaboolpropertymanager.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 #include <kapropertybrowser/managers/kagrouppropertymanager.h>
@@ -15,6 +16,11 @@
 #include <kapropertybrowser/managers/kastringpropertymanager.h>
 #include <kapropertybrowser/managers/katextpropertymanager.h>
 #include <kapropertybrowser/managers/katimepropertymanager.h>
+
+void KaProfilePropertyManagerPrivate::trace(Failure failure)
+{
+    logFailure("kamprofilepropertywidget/kaprofilepropertymanager", int(failure));
+}
 
 KaProfilePropertyManagerPrivate::KaProfilePropertyManagerPrivate(KaProfilePropertyManager *manager)
     : q(manager)

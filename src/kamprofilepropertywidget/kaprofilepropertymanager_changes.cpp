@@ -10,7 +10,6 @@
 
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/profilekeys_p.h>
-#include <kamprofile/tracelog_p.h>
 #include <kamprofile/variantutils_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
@@ -67,7 +66,7 @@ bool isLinked(const KaProperty *property, const QString &baseId)
 void KaProfilePropertyManager::triggerSlotSubPropertyChanged(KaProperty *property)
 {
     if (!property)
-        logFailure(PropertyManagerLogSource, 1890);
+        d->trace(KaProfilePropertyManagerPrivate::Failure::NullProperty);
     else if (!d->isMuted())
         d->slotSubPropertyChanged(property);
 }

@@ -19,12 +19,25 @@ inline constexpr QLatin1StringView CustomQuality("/");
 inline constexpr QLatin1StringView PresetEntryType("url");
 /// The note in which a quality list keeps the value behind its custom entry.
 inline constexpr QLatin1StringView CustomQualityNote("temp_id_val");
-/// Names the manager's entries in the trace log.
-inline constexpr char PropertyManagerLogSource[] = "kamprofilepropertywidget/kaprofilepropertymanager";
 
 class KaProfilePropertyManagerPrivate
 {
 public:
+    /// The failure points, by the numbers under which the trace log knows them.
+    enum class Failure {
+        BitCalcNoSimpleGroup = 912,
+        BitCalcNoRoot = 915,
+        ClearOddEntries = 1197,
+        ClearNoSimpleGroup = 1207,
+        VbrOddEntries = 1243,
+        VbrNoSimpleGroup = 1249,
+        VideoOddEntries = 1297,
+        AudioOddEntries = 1323,
+        QualityNoSimpleGroup = 1333,
+        NullProperty = 1890,
+    };
+    static void trace(Failure failure);
+
     explicit KaProfilePropertyManagerPrivate(KaProfilePropertyManager *manager);
 
     QList<KaAbstractPropertyManager *> typedManagers() const;

@@ -7,11 +7,11 @@
 
 #include <kamprofile/profilekeys_p.h>
 #include <kamprofile/qualitylist_p.h>
-#include <kamprofile/tracelog_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 namespace {
 
+using Failure = KaProfilePropertyManagerPrivate::Failure;
 using QualityList::CustomIndex;
 
 /// Edits the entries of one list, keeping names and data in step.
@@ -69,12 +69,12 @@ private:
     QVariantList m_data;
 };
 
-/// The list @p id of the simple group, or null. A tree without that group is logged under @p logLine.
-KaProperty *findQualityList(const KaProperty *root, const QString &id, int logLine)
+/// The list @p id of the simple group, or null. A tree without that group is logged as @p failure.
+KaProperty *findQualityList(const KaProperty *root, const QString &id, Failure failure)
 {
     const KaProperty *simple = root ? root->findProperty(ItemId::Simple) : nullptr;
     if (!simple) {
-        logFailure(PropertyManagerLogSource, logLine);
+        KaProfilePropertyManagerPrivate::trace(failure);
         return nullptr;
     }
     KaProperty *list = simple->findProperty(id);
@@ -87,8 +87,8 @@ std::optional<QString> customValueOf(const QString &qualities)
     return values.size() > CustomIndex ? std::optional(values.at(CustomIndex)) : std::nullopt;
 }
 
-/// Renames the custom entry, or adds it behind the presets. Another shape is logged under @p logLine.
-bool showCustomEntry(KaProperty *list, const QString &detail, int logLine)
+/// Renames the custom entry, or adds it behind the presets. Another shape is logged as @p failure.
+bool showCustomEntry(KaProperty *list, const QString &detail, Failure failure)
 {
     const QString name = QStringLiteral("%1(%2)").arg(QObject::tr("Customized"), detail);
     Entries entries(list);
@@ -100,7 +100,7 @@ bool showCustomEntry(KaProperty *list, const QString &detail, int logLine)
     const bool endsInCalculator =
         list->propertyName() == ItemId::VideoQuality && entries.find(EntryData::Calculator) == CustomIndex;
     if (entries.count() != CustomIndex + (endsInCalculator ? 1 : 0)) {
-        logFailure(PropertyManagerLogSource, logLine);
+        KaProfilePropertyManagerPrivate::trace(failure);
         return false;
     }
     entries.insert(CustomIndex, name, EntryData::CustomQuality);
@@ -112,21 +112,22 @@ bool showCustomEntry(KaProperty *list, const QString &detail, int logLine)
 void KaProfilePropertyManager::refreshQualityItem(KaProperty *root, const QString &id,
                                                   const QString &qualities)
 {
-    KaProperty *list = findQualityList(root, id, 1333);
+    KaProperty *list = findQualityList(root, id, Failure::QualityNoSimpleGroup);
     const auto value = customValueOf(qualities);
     const bool isVideo = id == ItemId::VideoQuality;
     if (!list || !value || !(isVideo || id.startsWith(ItemId::AudioQuality)))
         return;
 
     const TreeWatch tree(list);
-    if (showCustomEntry(list, *value, isVideo ? 1297 : 1323) && tree.intact())
+    if (showCustomEntry(list, *value, isVideo ? Failure::VideoOddEntries : Failure::AudioOddEntries)
+        && tree.intact())
         ProfileTree::setNote(list, CustomQualityNote, *value);
 }
 
 void KaProfilePropertyManager::refreshQualityItemForClear(KaProperty *root, const QString &id,
                                                           const QString &qualities)
 {
-    KaProperty *list = findQualityList(root, id, 1207);
+    KaProperty *list = findQualityList(root, id, Failure::ClearNoSimpleGroup);
     if (!list || QualityList::split(qualities).size() != CustomIndex || !id.startsWith(ItemId::AudioQuality))
         return;
 
@@ -135,7 +136,7 @@ void KaProfilePropertyManager::refreshQualityItemForClear(KaProperty *root, cons
     if (index < 0)
         return;
     if (entries.count() != CustomIndex + 1) {
-        logFailure(PropertyManagerLogSource, 1197);
+        KaProfilePropertyManagerPrivate::trace(Failure::ClearOddEntries);
         return;
     }
     TreeWatch(list).run([&] { entries.remove(index); },
@@ -145,14 +146,16 @@ void KaProfilePropertyManager::refreshQualityItemForClear(KaProperty *root, cons
 void KaProfilePropertyManager::refreshAudioVBRQualityItem(KaProperty *root, const QString &qualities)
 {
     // The value is not noted: the note ends up in the record's list of bitrates, and this is no bitrate.
-    KaProperty *list = findQualityList(root, ItemId::AudioQuality, 1249);
+    KaProperty *list = findQualityList(root, ItemId::AudioQuality, Failure::VbrNoSimpleGroup);
     if (const auto value = customValueOf(qualities); list && value)
-        showCustomEntry(list, QStringLiteral("%1 %2").arg(QObject::tr("VBR Quality"), *value), 1243);
+        showCustomEntry(list, QStringLiteral("%1 %2").arg(QObject::tr("VBR Quality"), *value),
+                        Failure::VbrOddEntries);
 }
 
 void KaProfilePropertyManager::refreshBitCalc(KaProperty *root, bool show)
 {
-    KaProperty *list = findQualityList(root, ItemId::VideoQuality, root ? 912 : 915);
+    KaProperty *list = findQualityList(root, ItemId::VideoQuality,
+                                       root ? Failure::BitCalcNoSimpleGroup : Failure::BitCalcNoRoot);
     if (!list)
         return;
 

@@ -7,9 +7,9 @@
 
 #include <QToolButton>
 
-void KaProfilePropertyWidgetPrivate::log(Failure failure)
+void KaProfilePropertyWidgetPrivate::trace(Failure failure)
 {
-    logFailure("kamprofilepropertywidget/kaprofilepropertywidget", static_cast<int>(failure));
+    logFailure("kamprofilepropertywidget/kaprofilepropertywidget", int(failure));
 }
 
 KaProfilePropertyWidgetPrivate::KaProfilePropertyWidgetPrivate(KaProfilePropertyWidget *widget, bool treeMode,

@@ -24,7 +24,7 @@ bool checkRateMode(int index)
 {
     const bool known = index == ConstantBitrate || index == VariableBitrate;
     if (!known)
-        KaProfilePropertyWidgetPrivate::log(Failure::UnknownRateMode);
+        KaProfilePropertyWidgetPrivate::trace(Failure::UnknownRateMode);
     return known;
 }
 
@@ -76,7 +76,7 @@ QString KaProfilePropertyWidget::getIDLabel(const QString &id) const
     if (d->root)
         KaProfilePropertyManager::getIdLabel(d->root, id, label);
     else
-        d->log(Failure::NoTree);
+        d->trace(Failure::NoTree);
     return label;
 }
 
@@ -85,7 +85,7 @@ void KaProfilePropertyWidget::getProfileData(KamProfileData &profiledata, bool b
     if (d->root)
         KaProfilePropertyManager::getProfileData(d->root, profiledata, bforsave);
     else
-        d->log(Failure::NoTree);
+        d->trace(Failure::NoTree);
 }
 
 void KaProfilePropertyWidget::getProfileData(KamProfileData &profiledata)
@@ -99,7 +99,7 @@ void KaProfilePropertyWidget::refreshFocusProperty(bool closeEditor)
     if (!property)
         return;
     if (!d->manager) {
-        d->log(Failure::NoManager);
+        d->trace(Failure::NoManager);
         return;
     }
     d->manager->triggerSlotSubPropertyChanged(property);
@@ -110,7 +110,7 @@ void KaProfilePropertyWidget::slotFileRenamed(const QString &name)
 {
     const KaProperty *simple = d->root ? d->root->findProperty(ItemId::Simple) : nullptr;
     if (!simple || !simple->findProperty(ItemId::FileName)) {
-        d->log(d->root ? Failure::NoFileNameItem : Failure::NoTree);
+        d->trace(d->root ? Failure::NoFileNameItem : Failure::NoTree);
         return;
     }
     const QSignalBlocker blocker(this);

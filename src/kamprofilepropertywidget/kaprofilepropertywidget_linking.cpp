@@ -104,7 +104,7 @@ void KaProfilePropertyWidget::refreshItemProfileData(const QString &key, const Q
                                ? setStreamItem(*record, stream, id, newValue)
                                : setItem(*record, id, newValue, variable ? VariableAudio : ConstantAudio);
         if (!known)
-            d->log(KaProfilePropertyWidgetPrivate::Failure::NoLinkedItem);
+            d->trace(KaProfilePropertyWidgetPrivate::Failure::NoLinkedItem);
     }
 }
 

@@ -118,7 +118,7 @@ Rebuild KaProfilePropertyWidgetPrivate::rebuildTree(QDomDocument *doc)
     }
     QDomElement format = doc->documentElement();
     if (!manager || format.tagName() != Tag::Format) {
-        log(manager ? Failure::NoProfileTemplate : Failure::NoManager);
+        trace(manager ? Failure::NoProfileTemplate : Failure::NoManager);
         return Rebuild::Refused;
     }
 
@@ -176,7 +176,7 @@ void KaProfilePropertyWidget::genExtAudioTpl(QDomDocument &doc, const QList<KamP
 void KaProfilePropertyWidget::putProfileData(const QList<KamProfileData *> &datalist)
 {
     if (datalist.isEmpty() || !d->manager) {
-        d->log(d->manager ? Failure::NoRecords : Failure::NoManager);
+        d->trace(d->manager ? Failure::NoRecords : Failure::NoManager);
         return;
     }
 

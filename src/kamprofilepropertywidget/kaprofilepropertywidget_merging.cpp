@@ -19,7 +19,7 @@ bool checkKey(const QString &key, const QString &videoId, const QString &audioId
     if (key == videoId || KamProfileUtils::removeAudioStreamSuffix(key) == audioId)
         return true;
     for (qsizetype i = 0; i < recordCount; ++i)
-        KaProfilePropertyWidgetPrivate::log(Failure::NoMergedItem);
+        KaProfilePropertyWidgetPrivate::trace(Failure::NoMergedItem);
     return false;
 }
 

@@ -22,18 +22,18 @@ class QToolButton;
 class KaProfilePropertyWidgetPrivate
 {
 public:
-    /// The failure points, by the numbers under which the trace log shows them.
+    /// The failure points, by the numbers under which the trace log knows them.
     enum class Failure {
         NoRecords = 1,
-        NoManager,
-        NoTree,
-        NoProfileTemplate,
-        NoLinkedItem,
-        NoMergedItem,
-        NoFileNameItem,
-        UnknownRateMode,
+        NoManager = 2,
+        NoTree = 3,
+        NoProfileTemplate = 4,
+        NoLinkedItem = 5,
+        NoMergedItem = 6,
+        NoFileNameItem = 7,
+        UnknownRateMode = 8,
     };
-    static void log(Failure failure);
+    static void trace(Failure failure);
 
     KaProfilePropertyWidgetPrivate(KaProfilePropertyWidget *widget, bool treeMode, bool moreButtonLayout,
                                    bool advVideoOptionsEntry);

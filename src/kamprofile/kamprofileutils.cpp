@@ -1,7 +1,7 @@
 #include "kamprofileutils.h"
 
 #include "domutils_p.h"
-#include "kammultivalue.h"
+#include "extrastreams_p.h"
 #include "kamprofiledata.h"
 #include "profilekeys_p.h"
 #include "qualitylist_p.h"
@@ -27,12 +27,6 @@ void trace(Failure failure)
 }
 
 constexpr qsizetype SuffixLength = 2;
-
-void ensureStream(KamExtAuProfileData &streams, int index)
-{
-    if (!streams.containsExtAuByIndex(index))
-        streams.addExtAusByIndex(index);
-}
 
 void appendToId(QDomElement element, const QString &suffix)
 {
@@ -140,7 +134,7 @@ void KamProfileUtils::copyAudioStreamItemValue(KamProfileData *source, KamProfil
     }
     const QMap<QString, QVariant> values = source->extAu.getExtAuDataMap(index);
     for (const auto &[id, value] : values.asKeyValueRange()) {
-        if (value.isValid() && !isMultiValueMarker(value))
+        if (isUsable(value))
             destination->extAu.setExtAuValue(id, storedText(value), index);
     }
 }

@@ -3,6 +3,7 @@
 #include "domutils_p.h"
 #include "listattribute_p.h"
 #include "profilekeys_p.h"
+#include "profileurl_p.h"
 #include "tracelog_p.h"
 
 #include <QDir>
@@ -22,17 +23,11 @@ KaProfileManagerPrivate::~KaProfileManagerPrivate()
     clear();
 }
 
-QString KaProfileManagerPrivate::urlIn(const QString &dir, const QString &fileName)
-{
-    return QDir::toNativeSeparators(dir + u'/' + fileName);
-}
-
 QString KaProfileManagerPrivate::profileFileName(const QString &url)
 {
     if (!url.endsWith(FileSuffix::Profile))
         return {};
-    const QString path = QDir::fromNativeSeparators(url).chopped(FileSuffix::Profile.size());
-    return path.sliced(path.lastIndexOf(u'/') + 1);
+    return ProfileUrl::fileName(QDir::toNativeSeparators(url)).chopped(FileSuffix::Profile.size());
 }
 
 bool KaProfileManagerPrivate::isCustom(const QString &url) const
@@ -58,14 +53,14 @@ QDomElement KaProfileManagerPrivate::root(const QString &url) const
 
 QDomElement KaProfileManagerPrivate::generalRoot() const
 {
-    return root(urlIn(templateDir, GeneralTemplate));
+    return root(ProfileUrl::inFolder(templateDir, GeneralTemplate));
 }
 
 QStringList KaProfileManagerPrivate::templateNames(const QDomElement &root) const
 {
     // The folder's name may hold a "," or a ";", so it hides behind a character that XML cannot contain.
     const QString placeholder(QChar(0xffff));
-    const QString prefix = urlIn(templateDir, {});
+    const QString prefix = ProfileUrl::inFolder(templateDir, {});
     QStringList names = ListAttribute::split(root.attribute(Attr::Templates).replace(prefix, placeholder));
     return names.replaceInStrings(placeholder, prefix);
 }

@@ -4,6 +4,7 @@
 
 #include "domutils_p.h"
 #include "profilekeys_p.h"
+#include "profileurl_p.h"
 #include "xmlfile_p.h"
 
 #include <QDir>
@@ -41,7 +42,8 @@ void KaProfileManager::convertOldCustomProfile(const QString &path) const
     QDomElement customs = oldRoot.firstChildElement(Tag::Customs);
     if (!identifyOldCustomProfile(oldRoot) || baseId.isEmpty() || customs.isNull())
         return;
-    const QDomDocument *base = d->document(d->urlIn(d->templateDir, baseId + FileSuffix::Profile));
+    const QDomDocument *base =
+        d->document(ProfileUrl::inFolder(d->templateDir, baseId + FileSuffix::Profile));
     if (!base)
         return;
 
@@ -88,7 +90,7 @@ void KaProfileManager::resetOldCustomValue(const QDomElement &baseRoot, QDomElem
 
 void KaProfileManager::removeOldCustomPrefix(QDomElement &root) const
 {
-    const QString prefix = d->urlIn(d->templateDir, {});
+    const QString prefix = ProfileUrl::inFolder(d->templateDir, {});
     removePrefix(root, Attr::Templates, prefix);
     for (QDomElement element = root; !element.isNull(); element = Dom::next(element))
         removePrefix(element, Attr::Href, prefix);

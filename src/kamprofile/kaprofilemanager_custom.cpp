@@ -7,6 +7,7 @@
 #include "domutils_p.h"
 #include "kamprofiledata.h"
 #include "profilekeys_p.h"
+#include "profileurl_p.h"
 #include "variantutils_p.h"
 #include "xmlfile_p.h"
 
@@ -105,7 +106,7 @@ bool completeOrUndo(const Succession &files)
 QString KaProfileManagerPrivate::freeCustomUrl(const QString &vacatedUrl) const
 {
     for (int number = 1;; ++number) {
-        const QString url = urlIn(customDir, QString::number(number) + FileSuffix::Profile);
+        const QString url = ProfileUrl::inFolder(customDir, QString::number(number) + FileSuffix::Profile);
         if (url == vacatedUrl || !QFileInfo::exists(url))
             return url;
     }
@@ -162,7 +163,7 @@ bool KaProfileManager::isCustomProfileName(const QString &name) const
 bool KaProfileManager::isPresetProfileName(const QString &text) const
 {
     return std::any_of(d->templateMap.keyBegin(), d->templateMap.keyEnd(), [&](const QString &url) {
-        return isPresetProfile(url) && templateName(url) + " - " + templateFullName(url) == text;
+        return isPresetProfile(url) && templateName(url) + FullNameSeparator + templateFullName(url) == text;
     });
 }
 

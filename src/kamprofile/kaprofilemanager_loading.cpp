@@ -5,6 +5,7 @@
 #include "domutils_p.h"
 #include "listattribute_p.h"
 #include "profilekeys_p.h"
+#include "profileurl_p.h"
 #include "xmlfile_p.h"
 
 #include <kafc/ka.h>
@@ -77,7 +78,7 @@ void KaProfileManager::loadCustomTemplates()
     if (!QDir().mkpath(dir))
         return;
     for (const QString &fileName : listFiles(dir, {FileSuffix::Profile})) {
-        const QString path = d->urlIn(dir, fileName);
+        const QString path = ProfileUrl::inFolder(dir, fileName);
         convertOldCustomProfile(path);
         addFormatTemplate(path);
     }
@@ -112,7 +113,7 @@ bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
 
 void KaProfileManagerPrivate::loadTemplate(const QString &fileName)
 {
-    const QString url = urlIn(templateDir, fileName);
+    const QString url = ProfileUrl::inFolder(templateDir, fileName);
     const QDomDocument doc = XmlFile::parse(url);
     QDomElement root = doc.documentElement();
     if (root.tagName() != Tag::Format && root.tagName() != Tag::Preset)
@@ -130,7 +131,8 @@ QString KaProfileManagerPrivate::resolved(const QString &reference) const
 {
     if (!QDir::isRelativePath(reference))
         return reference;
-    return templateDir.isEmpty() ? QDir::toNativeSeparators(reference) : urlIn(templateDir, reference);
+    return templateDir.isEmpty() ? QDir::toNativeSeparators(reference)
+                                 : ProfileUrl::inFolder(templateDir, reference);
 }
 
 void KaProfileManagerPrivate::resolveReferences(QDomElement &root) const

@@ -30,8 +30,6 @@ public:
     ~KaProfileManagerPrivate();
     Q_DISABLE_COPY_MOVE(KaProfileManagerPrivate)
 
-    /// The path of a file in @p dir, in the form of the map's keys.
-    static QString urlIn(const QString &dir, const QString &fileName);
     static QString profileFileName(const QString &url);
     bool isCustom(const QString &url) const;
 

@@ -5,8 +5,7 @@
 #include "domutils_p.h"
 #include "listattribute_p.h"
 #include "profilekeys_p.h"
-
-#include <QDir>
+#include "profileurl_p.h"
 
 #include <algorithm>
 
@@ -43,11 +42,6 @@ QStringList toStringList(const char *const (&texts)[Size])
     for (const char *text : texts)
         list.append(QLatin1StringView(text));
     return list;
-}
-
-QString lastPathComponent(const QString &url)
-{
-    return url.section(QDir::separator(), -1);
 }
 
 QStringList simpleGroupList(const QDomDocument &doc, const QString &tag, const QString &attribute)
@@ -122,7 +116,7 @@ QString KaProfileManager::templateUrl(const QString &name, const QString &) cons
         return first == d->templateMap.keyEnd() ? QString() : *first;
     }
     const QString &dir = isCustomProfileFileName(name) ? d->customDir : d->templateDir;
-    return d->loadedUrl(d->urlIn(dir, name + FileSuffix::Profile));
+    return d->loadedUrl(ProfileUrl::inFolder(dir, name + FileSuffix::Profile));
 }
 
 KAM_PROFILE_TYPE KaProfileManagerPrivate::kindOf(const QDomElement &root)
@@ -156,7 +150,7 @@ QString KaProfileManager::getProfileType(const QString &url) const
 
 bool KaProfileManager::bSupportMultiAudio(const QString &url) const
 {
-    const QString fileName = lastPathComponent(url);
+    const QString fileName = ProfileUrl::fileName(url);
     return fileName.startsWith(u"mkv") || fileName.startsWith(u"avi");
 }
 
@@ -247,7 +241,7 @@ QString KaProfileManager::gpuAccel() const
 QString KaProfileManager::replaceProfileUrl(const QString &url) const
 {
     QString variant = withoutVariantSuffix(url);
-    if (!d->gpuAccel.isEmpty() && d->cudaStems.contains(lastPathComponent(variant)))
+    if (!d->gpuAccel.isEmpty() && d->cudaStems.contains(ProfileUrl::fileName(variant)))
         variant += u'.' + d->gpuAccel;
     return variant + FileSuffix::Profile;
 }

@@ -2,25 +2,20 @@
 
 #include "kaprofilemanager.h"
 #include "kaprofilemodel_p.h"
+#include "profilekeys_p.h"
+#include "profileurl_p.h"
 
 #include <kafc/kapref.h>
 
 #include <QDir>
 #include <QSet>
 
+#include <utility>
+
 namespace {
 
 constexpr int MaxRecentProfiles = 10;
 constexpr int FixedGroupCount = 3;
-
-template <class T>
-bool assignIfChanged(T &field, const T &value)
-{
-    if (field == value)
-        return false;
-    field = value;
-    return true;
-}
 
 const QStandardItem *firstGroupWithProfiles(const KaProfileModel &model)
 {
@@ -42,11 +37,6 @@ QStandardItem *findChildByKey(const QStandardItem *parent, const QString &key,
             return child;
     }
     return nullptr;
-}
-
-QString profileStem(const QString &url)
-{
-    return url.section(QDir::separator(), -1).section(u'.', 0, 0);
 }
 
 KaProfileModelPrivate::KaProfileModelPrivate(KaProfileModel *model, const QString &viewType)
@@ -92,7 +82,7 @@ GroupTypeNP::GroupType KaProfileModel::getGroupType() const
 
 void KaProfileModel::setGroupType(GroupTypeNP::GroupType type)
 {
-    if (!assignIfChanged(d->groupType, type))
+    if (std::exchange(d->groupType, type) == type)
         return;
     // The store takes the catalog from this setting, so it comes before the rebuild.
     KaPref::setValue(SettingKey::LastProfileTab, int(type), false);
@@ -101,7 +91,7 @@ void KaProfileModel::setGroupType(GroupTypeNP::GroupType type)
 
 void KaProfileModel::setLang(const QString &lang)
 {
-    if (!assignIfChanged(d->lang, lang))
+    if (std::exchange(d->lang, lang) == lang)
         return;
     KaProfileManager::instance()->templateCatalogClear();
     refresh();
@@ -109,7 +99,7 @@ void KaProfileModel::setLang(const QString &lang)
 
 bool KaProfileModel::setTypeFilter(const QString &type)
 {
-    if (!assignIfChanged(d->typeFilter, type))
+    if (std::exchange(d->typeFilter, type) == type)
         return false;
     refresh();
     return true;
@@ -117,7 +107,7 @@ bool KaProfileModel::setTypeFilter(const QString &type)
 
 void KaProfileModel::setHidenFilter(const QStringList &fileNames)
 {
-    if (assignIfChanged(d->hiddenFilter, fileNames))
+    if (std::exchange(d->hiddenFilter, fileNames) != fileNames)
         refresh();
 }
 
@@ -162,14 +152,14 @@ void KaProfileModel::refreshRecentProfiles(const QString &url, const QString &gr
     if (d->viewType != KaProfileViewType::Group || group == GroupKey::Recent)
         return;
     deleteFromRecent(url);
-    d->recentProfiles.prepend(profileStem(url));
+    d->recentProfiles.prepend(ProfileUrl::stem(url));
     d->recentProfiles = d->recentProfiles.mid(0, MaxRecentProfiles);
     refreshRecentGroup();
 }
 
 void KaProfileModel::deleteFromRecent(const QString &url)
 {
-    d->recentProfiles.removeAll(profileStem(url));
+    d->recentProfiles.removeAll(ProfileUrl::stem(url));
 }
 
 QStandardItem *KaProfileModel::findGroup(const QString &key) const

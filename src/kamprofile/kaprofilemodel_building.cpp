@@ -1,6 +1,8 @@
 #include "kaprofilemodel_p.h"
 
 #include "kaprofilemanager.h"
+#include "profilekeys_p.h"
+#include "profileurl_p.h"
 
 #include <QDir>
 #include <QFile>
@@ -148,8 +150,7 @@ void KaProfileModelPrivate::fillRecentGroup(QStandardItem *group)
         const QString folder =
             store->isCustomProfileFileName(stem) ? store->customDir() : store->templateDir();
         profiles.append(
-            createProfileItem(QDir::toNativeSeparators(folder + u'/' + stem + FileSuffix::Profile))
-                .release());
+            createProfileItem(ProfileUrl::inFolder(folder, stem + FileSuffix::Profile)).release());
     }
     group->setRowCount(0);
     appendChildren(group, profiles);
@@ -177,7 +178,7 @@ std::unique_ptr<QStandardItem> KaProfileModelPrivate::createProfileItem(const QS
     KaProfileManager *store = KaProfileManager::instance();
     QString text = store->templateName(url);
     if (!store->isCustomProfile(url))
-        text += QLatin1StringView(" - ") + store->templateFullName(url);
+        text += FullNameSeparator + store->templateFullName(url);
 
     auto item = std::make_unique<QStandardItem>(text);
     item->setData(QDir::toNativeSeparators(url), KaProfileModel::ProfileKeyRole);
@@ -207,9 +208,8 @@ QStringList KaProfileModelPrivate::shownProfileUrls() const
     QSet<QString> hidden;
     for (const QString &fileName : hiddenFilter)
         hidden.insert(fileName.toCaseFolded());
-    urls.removeIf([&hidden](const QString &url) {
-        return hidden.contains(url.section(QDir::separator(), -1).toCaseFolded());
-    });
+    urls.removeIf(
+        [&hidden](const QString &url) { return hidden.contains(ProfileUrl::fileName(url).toCaseFolded()); });
     return urls;
 }
 

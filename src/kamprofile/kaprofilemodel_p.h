@@ -1,7 +1,6 @@
 #pragma once
 
 #include "kaprofilemodel.h"
-#include "profilekeys_p.h"
 
 #include <QHash>
 #include <QIcon>
@@ -26,9 +25,6 @@ inline bool isUnfit(const QModelIndex &index)
 /// The first child of @p parent with this key. Null when there is none, or no parent.
 QStandardItem *findChildByKey(const QStandardItem *parent, const QString &key,
                               Qt::CaseSensitivity sensitivity);
-
-/// The file name of a profile URL up to its first dot, which all GPU variants of a profile share.
-QString profileStem(const QString &url);
 
 class KaProfileModelPrivate
 {

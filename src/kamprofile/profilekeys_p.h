@@ -120,6 +120,12 @@ inline constexpr QLatin1StringView Recent("Recent");
 inline constexpr QLatin1StringView UserDefined("User Defined");
 } // namespace GroupKey
 
+/// The editor's group that stands for all property groups at once.
+inline constexpr QLatin1StringView AllGroups("all");
+
+/// Stands between the name and the full name of an application profile, where the user sees both.
+inline constexpr QLatin1StringView FullNameSeparator(" - ");
+
 /// The types of source file.
 namespace FileType {
 inline constexpr QLatin1StringView Audio("audio");
@@ -147,6 +153,11 @@ inline constexpr QLatin1StringView RecentProfiles("recent_profiles");
 inline constexpr QLatin1StringView WidgetVisibleGroup("property_widget_visible_group");
 inline constexpr QLatin1StringView WindowVisibleGroup("property_window_visible_group");
 } // namespace SettingKey
+
+/// The children that one layer names and another looks for.
+namespace ObjectName {
+inline constexpr QLatin1StringView FloatButton("makePropFloatBtn");
+} // namespace ObjectName
 
 namespace CatalogKind {
 inline constexpr int LastUsed = -1;

@@ -1,5 +1,7 @@
 #include "variantutils_p.h"
 
+#include "kammultivalue.h"
+
 #include <QTime>
 
 #include <limits>
@@ -29,4 +31,9 @@ bool equalsConverted(const QVariant &value, const QVariant &other)
     if (!converted.convert(value.metaType()))
         return false;
     return value.typeId() == QMetaType::QString ? value.toString() == storedText(other) : value == converted;
+}
+
+bool isUsable(const QVariant &value)
+{
+    return value.isValid() && !isMultiValueMarker(value);
 }

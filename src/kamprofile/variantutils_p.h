@@ -11,3 +11,6 @@ KAMPROFILE_TEST_EXPORT QString storedText(const QVariant &value);
 /// Whether @p other, converted to the type of @p value, equals it. What cannot be converted is different, and
 /// an invalid variant equals only another.
 KAMPROFILE_TEST_EXPORT bool equalsConverted(const QVariant &value, const QVariant &other);
+
+/// Whether @p value is a real one: neither invalid nor the multi-value marker.
+bool isUsable(const QVariant &value);

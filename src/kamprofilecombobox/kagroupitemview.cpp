@@ -19,10 +19,10 @@ KaItemListBox *createList(bool groupMode, const char *objectName, QWidget *paren
 {
     auto *list = new KaItemListBox(groupMode, parent);
     list->setObjectName(QLatin1StringView(objectName));
-    list->setItemDelegate(
-        new KaGroupItemDelegate(groupMode, selectorImagePath("recommend.png"), selectorImagePath("cuba.png"),
-                                selectorImagePath("ati.png"), selectorImagePath("recommend_gray.png"),
-                                selectorImagePath("cuba_gray.png"), selectorImagePath("ati_gray.png"), list));
+    list->setItemDelegate(new KaGroupItemDelegate(
+        groupMode, selectorImagePath("recommend.png"), selectorImagePath(BadgeImage::Cuda),
+        selectorImagePath(BadgeImage::Ati), selectorImagePath("recommend_gray.png"),
+        selectorImagePath(BadgeImage::CudaGrey), selectorImagePath(BadgeImage::AtiGrey), list));
     return list;
 }
 

@@ -4,6 +4,7 @@
 
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel_p.h>
+#include <kamprofile/profilekeys_p.h>
 #include <kamprofile/tracelog_p.h>
 
 namespace {

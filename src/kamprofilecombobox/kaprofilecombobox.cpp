@@ -7,6 +7,8 @@
 #include <kafc/kapref.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel_p.h>
+#include <kamprofile/profilekeys_p.h>
+#include <kamprofile/profileurl_p.h>
 #include <kamprofile/tracelog_p.h>
 
 #include <QDebug>
@@ -176,7 +178,7 @@ KaProfileComboBox::~KaProfileComboBox()
 
     KaPref::setValue(QStringLiteral("last_profile_view"), view()->objectName(), false);
     KaPref::setValue(QStringLiteral("last_profile_group"), d->m_group, false);
-    KaPref::setValue(QStringLiteral("last_profile_url"), profileStem(d->m_url), false);
+    KaPref::setValue(QStringLiteral("last_profile_url"), ProfileUrl::stem(d->m_url), false);
 }
 
 void KaProfileComboBox::initProfileCombo(const QString &viewType, KaProfileModel *model)

@@ -9,8 +9,8 @@
 
 KaProfileListView::KaProfileListView(QWidget *parent)
     : QTreeView(parent)
-    , m_badges(selectorImagePath("cuba.png"), selectorImagePath("ati.png"))
-    , m_greyBadges(selectorImagePath("cuba_gray.png"), selectorImagePath("ati_gray.png"))
+    , m_badges(selectorImagePath(BadgeImage::Cuda), selectorImagePath(BadgeImage::Ati))
+    , m_greyBadges(selectorImagePath(BadgeImage::CudaGrey), selectorImagePath(BadgeImage::AtiGrey))
 {
     setHeaderHidden(true);
     setItemsExpandable(false);

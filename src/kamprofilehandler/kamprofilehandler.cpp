@@ -128,7 +128,7 @@ void KamProfileHandlerPrivate::initProfileWindow(QWidget *parent)
         QObject::connect(propertyWidget, &KaProfilePropertyWidget::rootPropertyReplaced, propertyWindow,
                          &ProfilePropertyWindow::slotRootPropertyReplaced);
         propertyWindow->setRootProperty(propertyWidget->rootProp());
-        restoreVisibleGroup(ownWidget, SettingKey::WindowVisibleGroup, QStringLiteral("all"));
+        restoreVisibleGroup(ownWidget, SettingKey::WindowVisibleGroup, AllGroups);
     } else {
         trace(Failure::WindowWithoutWidget);
     }
@@ -195,7 +195,8 @@ void KamProfileHandler::showProfileWindow(bool show)
         d->initProfileWindow(nullptr);
     d->propertyWindow->show();
 
-    if (auto *floatButton =
-            d->propertyWidget ? d->propertyWidget->findChild<QToolButton *>("makePropFloatBtn") : nullptr)
+    if (!d->propertyWidget)
+        return;
+    if (auto *floatButton = d->propertyWidget->findChild<QToolButton *>(ObjectName::FloatButton))
         floatButton->setChecked(true);
 }

@@ -7,11 +7,12 @@
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
 #include <kamprofile/profilekeys_p.h>
+#include <kamprofile/profileurl_p.h>
 #include <kamprofile/tracelog_p.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 
-#include <QDir>
+#include <QFile>
 
 #include <optional>
 
@@ -130,7 +131,7 @@ QString urlOfStem(const QString &stem)
 {
     QString path;
     for (const QString &folder : {store().templateDir(), store().customDir()}) {
-        path = QDir::toNativeSeparators(folder + u'/' + stem + FileSuffix::Profile);
+        path = ProfileUrl::inFolder(folder, stem + FileSuffix::Profile);
         if (QFile::exists(path))
             return path;
     }

@@ -3,6 +3,7 @@
 #include <kafc/kamessagebox.h>
 #include <kafc/kawidgethelper.h>
 #include <kamprofile/kaprofilemanager.h>
+#include <kamprofile/profilekeys_p.h>
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -63,7 +64,8 @@ KaProfileNameDialog::KaProfileNameDialog(KAPDIALOG_TYPE type, const QString &url
 
     if (type == KAP_SAVE_AS) {
         widgetHelper()->setAllWindowTitle(tr("Save Profile As"));
-        d->name->setText(_getAvailabelFileName(d->currentName + " - " + store->templateFullName(url)));
+        d->name->setText(
+            _getAvailabelFileName(d->currentName + FullNameSeparator + store->templateFullName(url)));
     } else if (type == KAP_RENAME) {
         widgetHelper()->setAllWindowTitle(tr("Rename Profile"));
         d->name->setText(_getAvailabelFileName(d->currentName));

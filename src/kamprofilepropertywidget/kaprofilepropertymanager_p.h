@@ -58,7 +58,6 @@ public:
                                const QDomElement &element) const;
 
     // Values and records
-    static bool isUsable(const QVariant &value);
     static bool showsMultiValues(const KaProperty *property);
     /// What @p data holds for @p item. @p streams is a copy of its streams, as reading them adds entries.
     static std::optional<QVariant> recordValue(const KaProperty *item, const KamProfileData &data,

@@ -4,6 +4,7 @@
 
 #include "profiletree_p.h"
 
+#include <kamprofile/extrastreams_p.h>
 #include <kamprofile/kammultivalue.h>
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kamprofileutils.h>
@@ -55,20 +56,14 @@ bool isCollectable(const KaProperty *item)
     return !item->propertyName().isEmpty() && item->hasValue();
 }
 
-void ensureStream(KamProfileData &data, int stream)
-{
-    if (!data.extAu.containsExtAuByIndex(stream))
-        data.extAu.addExtAusByIndex(stream);
-}
-
 void collectValue(const KaProperty *item, KamProfileData &data)
 {
     const QVariant value = isCollectable(item) ? KaProfilePropertyManager::propertyValue(item) : QVariant();
-    if (!Private::isUsable(value))
+    if (!isUsable(value))
         return;
 
     if (const int stream = data.extAu.extAuIndex(item); stream >= 0) {
-        ensureStream(data, stream);
+        ensureStream(data.extAu, stream);
         data.extAu.setExtAuValue(ProfileTree::baseId(item), storedText(value), stream);
     } else {
         KamProfileUtils::addStandardAuUrl(&data, item->propertyName(), value);
@@ -170,7 +165,7 @@ void KaProfilePropertyManager::getUnsetItems(const KaProperty *property, KamProf
 
         const int stream = data.extAu.extAuIndex(item);
         if (stream >= 0)
-            ensureStream(data, stream);
+            ensureStream(data.extAu, stream);
         QVariantMap &values = stream >= 0 ? data.extAu.getExtAuDataMap(stream) : data.values;
         if (const QString id = ProfileTree::baseId(item); !values.contains(id))
             values.insert(id, differs ? multiValueMarker() : QVariant());

@@ -21,7 +21,6 @@
 #include <kapropertybrowser/multivalues.h>
 
 #include <QDebug>
-#include <QRect>
 #include <QTime>
 
 #include <cmath>
@@ -278,11 +277,6 @@ QString managerClassName(const KaProperty *property)
 
 } // namespace
 
-bool KaProfilePropertyManagerPrivate::isUsable(const QVariant &value)
-{
-    return value.isValid() && !isMultiValueMarker(value);
-}
-
 bool KaProfilePropertyManagerPrivate::showsMultiValues(const KaProperty *property)
 {
     // A cover has no value text.
@@ -305,7 +299,7 @@ void KaProfilePropertyManager::setPropertyValue(KaProperty *property, const QVar
     if (!property)
         return;
 
-    const bool usable = Private::isUsable(value);
+    const bool usable = isUsable(value);
     const auto setValid = [&] { property->setValid(usable); };
     const auto store = [&] {
         if (!withTypedManager(property, [&](auto *manager) { write(manager, property, value); }))

@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr QLatin1StringView AllGroups("all");
 constexpr QLatin1StringView ShowAdvancedKey("show_adv_option");
 
 struct Group

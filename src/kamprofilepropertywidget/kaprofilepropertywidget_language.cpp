@@ -6,6 +6,7 @@
 #include <kamprofile/kammultivalue.h>
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/profilekeys_p.h>
+#include <kamprofile/variantutils_p.h>
 
 /// A record from which a new tree gets back into the state of the present one.
 KamProfileData KaProfilePropertyWidgetPrivate::captureValues() const
@@ -17,8 +18,7 @@ KamProfileData KaProfilePropertyWidgetPrivate::captureValues() const
     // The custom entry of a quality list follows from the value in force, where there is one to go by.
     const auto deriveQuality = [&](const QString &valueId, const QString &qualityId) {
         const QVariant value = record.values.value(valueId);
-        if (value.isValid() && !isMultiValueMarker(value)
-            && !isMultiValueMarker(record.values.value(qualityId)))
+        if (isUsable(value) && !isMultiValueMarker(record.values.value(qualityId)))
             q->refreshItemProfileData(valueId, value, {&record});
     };
     const bool variable = RecordItems::audioRateMode(record) == RateMode::Variable;

@@ -81,7 +81,7 @@ QWidget *KaProfilePropertyWidgetPrivate::createToolBar()
     menuButton->setToolTip(menuButtonToolTip());
 
     floatButton = new QToolButton;
-    floatButton->setObjectName(QStringLiteral("makePropFloatBtn"));
+    floatButton->setObjectName(QString(ObjectName::FloatButton));
     floatButton->setCheckable(true);
     floatButton->setChecked(KaPref::value(QStringLiteral("property_window_visible"), false).toBool());
     QObject::connect(floatButton, &QToolButton::clicked, q, &KaProfilePropertyWidget::slotFloatBtnClick);

@@ -12,7 +12,6 @@
 #include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/kaabstractpropertybrowser.h>
 #include <kapropertybrowser/kaproperty.h>
-#include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 #include <QDir>
 #include <QSignalBlocker>
@@ -51,7 +50,7 @@ void addStreamQualities(QDomElement simple, int count)
     QDomElement standard = simple.firstChildElement(Tag::AudioQuality);
     if (standard.isNull())
         return;
-    standard.setAttribute(Attr::Visible, QStringLiteral("false"));
+    standard.setAttribute(Attr::Visible, AttrValue::False);
     for (int stream = count - 1; stream >= 0; --stream)
         simple.insertAfter(copyForStream(standard, stream), standard);
 }
@@ -91,11 +90,8 @@ void disableBlankCodecLists(const KaProperty *root)
 {
     ProfileTree::walk(root, [](KaProperty *list) {
         const QString id = list->propertyName();
-        const KaEnumPropertyManager *manager = ProfileTree::listManager(list);
-        if ((id == ItemId::VideoCodec || id == ItemId::AudioCodec) && manager
-            && manager->enumNames(list) == QStringList{QString()}) {
+        if ((id == ItemId::VideoCodec || id == ItemId::AudioCodec) && ProfileTree::offersNoChoice(list))
             list->setEnabled(false);
-        }
     });
 }
 

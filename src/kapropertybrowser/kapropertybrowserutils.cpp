@@ -1,5 +1,6 @@
 #include "kapropertybrowserutils_p.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 
 namespace {
@@ -8,6 +9,7 @@ constexpr QRect Swatch(0, 0, 16, 16);
 constexpr QRect SwatchCentre(4, 4, 8, 8);
 constexpr int Opaque = 255;
 constexpr int SamplePointSize = 13;
+constexpr int LeadingMargin = 4;
 
 QImage emptySwatch()
 {
@@ -17,6 +19,12 @@ QImage emptySwatch()
 }
 
 } // namespace
+
+QMargins KaPropertyBrowserUtils::editorMargins()
+{
+    return QGuiApplication::isLeftToRight() ? QMargins(LeadingMargin, 0, 0, 0)
+                                            : QMargins(0, 0, LeadingMargin, 0);
+}
 
 QPixmap KaPropertyBrowserUtils::brushValuePixmap(const QBrush &brush)
 {

@@ -2,16 +2,24 @@
 
 #include <QBrush>
 #include <QIcon>
+#include <QMargins>
 #include <QPixmap>
 #include <QString>
 
 class QFont;
 
-/// How managers and editors show colours and fonts: as a short text and a 16 x 16 picture.
+/// What managers and editors agree on. A colour or a font shows as a short text and a 16 x 16 picture.
 class KaPropertyBrowserUtils
 {
 public:
     KaPropertyBrowserUtils() = delete;
+
+    /// The value of a cover property without an image.
+    static constexpr QLatin1StringView NoCover{"NULL"};
+    static constexpr QLatin1StringView TimeFormat{"hh:mm:ss"};
+
+    /// For the layout of an editor without a frame: a little room on the side where reading starts.
+    static QMargins editorMargins();
 
     /// A translucent brush shows as a frame around its opaque colour.
     static QPixmap brushValuePixmap(const QBrush &brush);

@@ -1,6 +1,7 @@
 #include "dialogbuttonrow_p.h"
 
-#include <QApplication>
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int LeadingMargin = 4;
 constexpr int ButtonWidth = 20;
 
 } // namespace
@@ -27,10 +27,7 @@ DialogButtonRow::DialogButtonRow(QWidget *editor)
     editor->setFocusPolicy(button->focusPolicy());
 
     auto *layout = new QHBoxLayout(editor);
-    if (QApplication::isLeftToRight())
-        layout->setContentsMargins(LeadingMargin, 0, 0, 0);
-    else
-        layout->setContentsMargins(0, 0, LeadingMargin, 0);
+    layout->setContentsMargins(KaPropertyBrowserUtils::editorMargins());
     layout->setSpacing(0);
     layout->addWidget(pixmapLabel);
     layout->addWidget(textLabel);

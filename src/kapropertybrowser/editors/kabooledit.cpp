@@ -2,17 +2,11 @@
 
 #include "customizedcheckbox_p.h"
 
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
 #include <kapropertybrowser/multivalues.h>
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
-
-namespace {
-
-constexpr int LeadingMargin = 4;
-
-} // namespace
 
 class KaBoolEditPrivate
 {
@@ -32,10 +26,7 @@ KaBoolEdit::KaBoolEdit(QWidget *parent)
     connect(d->m_checkBox, &QCheckBox::toggled, this, &KaBoolEdit::toggled);
 
     auto *layout = new QHBoxLayout(this);
-    if (QGuiApplication::isLeftToRight())
-        layout->setContentsMargins(LeadingMargin, 0, 0, 0);
-    else
-        layout->setContentsMargins(0, 0, LeadingMargin, 0);
+    layout->setContentsMargins(KaPropertyBrowserUtils::editorMargins());
     layout->addWidget(d->m_checkBox);
 }
 

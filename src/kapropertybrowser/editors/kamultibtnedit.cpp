@@ -2,6 +2,7 @@
 
 #include <kafc/ka.h>
 #include <kafc/kapref.h>
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
 
 #include <QBuffer>
 #include <QFileDialog>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr QSize ThumbnailSize(30, 20);
-constexpr QLatin1StringView NoCover("NULL");
 constexpr QLatin1StringView
     ImageFilter("All Supported Image Files (*.jpg *.jpeg *.png *.bmp);;BMP Files(*.bmp);;"
                 "JPEG Files(*.jpg *.jpeg);;PNG Files(*.png)");
@@ -168,7 +168,8 @@ KaMultiBtnEdit::~KaMultiBtnEdit() = default;
 
 void KaMultiBtnEdit::setCurUrl(const QString &url)
 {
-    const bool hasCover = url != NoCover && QFileInfo::exists(url) && d->takeCover(url);
+    const bool hasCover =
+        url != KaPropertyBrowserUtils::NoCover && QFileInfo::exists(url) && d->takeCover(url);
     if (!hasCover)
         setNULLUrl();
     setHasCover(hasCover);
@@ -186,7 +187,7 @@ void KaMultiBtnEdit::setCoverUrl(const QString &url)
 
 void KaMultiBtnEdit::setNULLUrl()
 {
-    d->m_coverUrl = NoCover;
+    d->m_coverUrl = KaPropertyBrowserUtils::NoCover;
 }
 
 void KaMultiBtnEdit::setHasCover(bool has)
@@ -231,5 +232,5 @@ void KaMultiBtnEdit::on_saveBtnClick()
 void KaMultiBtnEdit::on_delBtnClick()
 {
     setHasCover(false);
-    Q_EMIT addCoverFinished(NoCover);
+    Q_EMIT addCoverFinished(KaPropertyBrowserUtils::NoCover);
 }

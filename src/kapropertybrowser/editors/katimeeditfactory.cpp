@@ -2,6 +2,8 @@
 
 #include "editorfactory_p.h"
 
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
+
 #include <QTimeEdit>
 
 namespace {
@@ -57,7 +59,7 @@ QWidget *KaTimeEditFactory::createEditor(KaTimePropertyManager *manager, KaPrope
                                          QWidget *parent)
 {
     const Link link = d->createEditor(manager, property, parent);
-    link.editor->setDisplayFormat(QStringLiteral("hh:mm:ss"));
+    link.editor->setDisplayFormat(KaPropertyBrowserUtils::TimeFormat);
     showValue(link);
     d->onEdit(link.editor, &QTimeEdit::timeChanged,
               [this](const Link &edited) { d->m_editorToTime.insert(edited.editor, edited.editor->time()); });

@@ -2,6 +2,8 @@
 
 #include "valuemanager_p.h"
 
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
+
 #include <QLocale>
 
 class KaDateTimePropertyManagerPrivate
@@ -10,7 +12,8 @@ class KaDateTimePropertyManagerPrivate
 public:
     using ValueManagerPrivate::ValueManagerPrivate;
 
-    const QString m_format = QLocale().dateFormat(QLocale::ShortFormat) + QLatin1StringView(" hh:mm:ss");
+    const QString m_format =
+        QLocale().dateFormat(QLocale::ShortFormat) + u' ' + KaPropertyBrowserUtils::TimeFormat;
 };
 
 KaDateTimePropertyManager::KaDateTimePropertyManager(QObject *parent)

@@ -3,6 +3,7 @@
 #include "valuemanager_p.h"
 
 #include <kafc/kaskin.h>
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
 
 #include <QFileInfo>
 #include <QPixmap>
@@ -38,7 +39,7 @@ QIcon KaMultiBtnPropertyManager::valueIcon(const KaProperty *property) const
         return {};
 
     const QString cover = value(property);
-    if (cover.isEmpty() || cover == u"NULL" || !QFileInfo::exists(cover)) {
+    if (cover.isEmpty() || cover == KaPropertyBrowserUtils::NoCover || !QFileInfo::exists(cover)) {
         return QIcon(QStringLiteral("%1/com_skin/kamprofile/%2/open.png")
                          .arg(skinPath.left(lastSlash), KaSkin::name(QString())));
     }

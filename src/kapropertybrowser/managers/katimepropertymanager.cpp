@@ -2,6 +2,8 @@
 
 #include "valuemanager_p.h"
 
+#include <kapropertybrowser/kapropertybrowserutils_p.h>
+
 class KaTimePropertyManagerPrivate : public ValueManagerPrivate<KaTimePropertyManager, PlainRecord<QTime>>
 {
 public:
@@ -26,7 +28,7 @@ QTime KaTimePropertyManager::value(const KaProperty *property) const
 
 QString KaTimePropertyManager::valueText(const KaProperty *property) const
 {
-    return value(property).toString(u"hh:mm:ss");
+    return value(property).toString(KaPropertyBrowserUtils::TimeFormat);
 }
 
 void KaTimePropertyManager::setValue(KaProperty *property, const QTime &val)

@@ -18,11 +18,6 @@
 
 namespace {
 
-QStringList changeTo(const QString &value)
-{
-    return {"propertyChanged(p)", "valueChanged(p, " + value + ")"};
-}
-
 void textRow(const char *name, const QStringList &columns)
 {
     QTestData &row = QTest::newRow(name);

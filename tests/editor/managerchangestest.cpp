@@ -1,7 +1,6 @@
 #include "managerfixture.h"
 
 #include <kamprofile/kammultivalue.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
 #include <kapropertybrowser/managers/kaintpropertymanager.h>
 #include <kapropertybrowser/managers/katimepropertymanager.h>
@@ -10,6 +9,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -50,19 +51,13 @@ public:
         write("fast.codec.xml", "<preset><mode><b>100</b><speed>9</speed></mode></preset>");
         write("best.codec.xml", "<preset><mode><b>900</b><extra>on</extra></mode></preset>");
         write("plain.codec.xml", "<preset><mode><speed>5</speed></mode></preset>");
-        KaProfileManager::instance()->loadTemplates(m_dir.path());
+        store().loadTemplates(m_dir.path());
     }
 
-    ~SmallProfiles()
-    {
-        KaProfileManager::instance()->loadTemplates(TestSupport::sourcePath("examples/host/profiles"));
-    }
+    ~SmallProfiles() { loadSampleProfiles(); }
 
 private:
-    void write(const QString &name, const QByteArray &content)
-    {
-        TestSupport::writeFile(m_dir.filePath(name), content);
-    }
+    void write(const QString &name, const QByteArray &content) { writeFile(m_dir.filePath(name), content); }
 
     QTemporaryDir m_dir;
 };
@@ -160,7 +155,7 @@ void ManagerChangesTest::firstEditIsValidWhenReported()
 {
     ManagerFixture f("<e id='g' dtype='int'/><e id='q' dtype='sliderint' min='2' max='9'/>"
                      "<e id='ss' dtype='time'/><e id='fresh' dtype='time'/>");
-    Manager::setProfileData(f.root, TestSupport::sampleRecordWith("mp4", {{"g", 7}, {"q", 7}}));
+    Manager::setProfileData(f.root, sampleRecordWith("mp4", {{"g", 7}, {"q", 7}}));
     QVariantMap told;
     connect(&f.manager, &Manager::propertyChanged, this,
             [&](KaProperty *prop) { told.insert(prop->propertyName(), Manager::propertyValue(prop)); });
@@ -231,7 +226,7 @@ void ManagerChangesTest::codecChangeMergesItsSection()
     QFETCH(QStringList, stems);
     QList<KamProfileData> records;
     for (const QString &stem : stems)
-        records.append(TestSupport::sampleRecord(stem));
+        records.append(sampleRecord(stem));
     ManagerFixture f;
     f.show(records);
     const QList<KaProperty *> before = f.item("/videostream")->subProperties();
@@ -253,7 +248,7 @@ void ManagerChangesTest::codecChangeMergesItsSection()
 void ManagerChangesTest::tvSystemChangeLoadsItsPreset()
 {
     ManagerFixture f;
-    f.show({TestSupport::sampleRecord("dv")});
+    f.show({sampleRecord("dv")});
 
     f.pick("/videostream>/tv_system", "NTSC");
     QCOMPARE(f.takeSignals().filter("rebuilt"), QStringList{"rebuilt /videostream"});
@@ -264,7 +259,7 @@ void ManagerChangesTest::tvSystemChangeLoadsItsPreset()
 void ManagerChangesTest::extraStreamIsRebuiltAlone()
 {
     ManagerFixture f;
-    f.show({TestSupport::sampleRecord("mp4", 2)});
+    f.show({sampleRecord("mp4", 2)});
 
     f.pick("/audiostream_1>/acodec_1", "MP3");
     QCOMPARE(f.ids("/audiostream_1").filter("_1"), f.ids("/audiostream_1"));
@@ -278,7 +273,7 @@ void ManagerChangesTest::groupListReplacesItsItemsAndRecallsTheBitrate()
 {
     const SmallProfiles profiles;
     ManagerFixture f;
-    f.show({TestSupport::sampleRecord("list")});
+    f.show({sampleRecord("list")});
     f.pick("/mode", "Fast");
     f.write("/mode>b", "150");
     f.write("/mode>speed", "8");
@@ -302,7 +297,7 @@ void ManagerChangesTest::groupListRebuildDoesNotRestart()
 {
     const SmallProfiles profiles;
     ManagerFixture f;
-    f.show({TestSupport::sampleRecord("list")});
+    f.show({sampleRecord("list")});
     int rebuilds = 0;
     connect(&f.manager, &Manager::groupChanged, this, [&] {
         if (++rebuilds < 10)
@@ -346,7 +341,7 @@ void ManagerChangesTest::recordIsShownWithItsOwnChoices()
     QFETCH(QString, list);
     QFETCH(QString, choice);
 
-    KamProfileData record = TestSupport::sampleRecord(stem, extraStreams);
+    KamProfileData record = sampleRecord(stem, extraStreams);
     ManagerFixture edited;
     edited.show({record});
     edited.pick(section + '>' + list, choice);
@@ -371,7 +366,7 @@ void ManagerChangesTest::recordIsShownWithItsOwnChoices()
 void ManagerChangesTest::presetsOfOneCodecStayApart()
 {
     const SmallProfiles profiles;
-    KamProfileData record = TestSupport::sampleRecord("twins");
+    KamProfileData record = sampleRecord("twins");
     ManagerFixture f;
     f.show({record});
     f.pick("/audiostream>/acodec", "HE-AAC");
@@ -387,14 +382,14 @@ void ManagerChangesTest::defaultChoicesNeedNoRebuild()
 {
     ManagerFixture f;
     for (const char *stem : {"mp4", "avi", "dv", "png", "mp3"}) {
-        KamProfileData record = TestSupport::sampleRecord(stem);
+        KamProfileData record = sampleRecord(stem);
         f.show({record});
         Manager::getProfileData(f.root, record, false);
         f.show({record});
         QCOMPARE(f.takeSignals(), QStringList());
     }
 
-    KamProfileData undecided = TestSupport::sampleRecord("mp4");
+    KamProfileData undecided = sampleRecord("mp4");
     undecided.values.insert({{"/vcodec", multiValueMarker()}, {"/acodec", "unknown"}});
     f.show({undecided});
     QCOMPARE(f.takeSignals(), QStringList());
@@ -408,13 +403,13 @@ void ManagerChangesTest::changesLeaveNoPropertiesBehind()
         f.pick(VideoCodec, "H.265/HEVC");
         return propertyCount(f.manager);
     };
-    f.show({TestSupport::sampleRecord("mp4")});
+    f.show({sampleRecord("mp4")});
     const qsizetype count = changeCodecs();
     QCOMPARE(changeCodecs(), count);
 
-    f.show({TestSupport::sampleRecord("png")});
+    f.show({sampleRecord("png")});
     f.pick("/picturestream", "PNG-8");
-    f.show({TestSupport::sampleRecord("mp4")});
+    f.show({sampleRecord("mp4")});
     QCOMPARE(changeCodecs(), count);
 }
 
@@ -433,8 +428,7 @@ void ManagerChangesTest::receiverMayReplaceTheTree_data()
     row("codec", "wav",
         [](ManagerFixture &f) { f.pick("/audiostream>/acodec", f.names("/audiostream>/acodec").last()); });
     row("group list", "png", [](ManagerFixture &f) { f.pick("/picturestream", "PNG-8"); });
-    row("record", "mp3",
-        [](ManagerFixture &f) { Manager::setProfileData(f.root, TestSupport::sampleRecord("flac")); });
+    row("record", "mp3", [](ManagerFixture &f) { Manager::setProfileData(f.root, sampleRecord("flac")); });
     row("by id", "png", [](ManagerFixture &f) { Manager::setIdEnable(f.root, "", false); });
     row("calculator", "dv", [](ManagerFixture &f) { Manager::refreshBitCalc(f.root, true); });
     row("custom quality", "mp3",
@@ -445,8 +439,8 @@ void ManagerChangesTest::receiverMayReplaceTheTree()
 {
     QFETCH(QString, stem);
     QFETCH(std::function<void(ManagerFixture &)>, action);
-    const KamProfileData first = TestSupport::sampleRecord(stem);
-    const KamProfileData second = TestSupport::sampleRecord("aac");
+    const KamProfileData first = sampleRecord(stem);
+    const KamProfileData second = sampleRecord("aac");
     ManagerFixture untouched;
     untouched.show({second});
 
@@ -476,7 +470,7 @@ void ManagerChangesTest::receiverMayReplaceTheTree()
         QCOMPARE(f.collect().values, untouched.collect().values);
 
         // No guard of the abandoned rebuild is left standing.
-        f.show({TestSupport::sampleRecord("wav")});
+        f.show({sampleRecord("wav")});
         f.takeSignals();
         f.pick("/audiostream>/acodec", f.names("/audiostream>/acodec").last());
         QVERIFY(f.takeSignals().contains("rebuilt /audiostream"));

@@ -1,9 +1,10 @@
 #include "managerfixture.h"
 
 #include <kamprofile/kamprofileutils.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/scopedmute_p.h>
-#include <support/testsupport.h>
+#include <support/samples.h>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -42,10 +43,9 @@ void ManagerFixture::show(QList<KamProfileData> records)
         manager.addUrl(record.url);
     }
 
-    const KaProfileManager *store = KaProfileManager::instance();
-    QDomDocument composed = store->mergeTemplates(pointers);
-    store->applyTemplates(composed);
-    store->refreshSimpleGroup(composed);
+    QDomDocument composed = store().mergeTemplates(pointers);
+    store().applyTemplates(composed);
+    store().refreshSimpleGroup(composed);
     addExtraStreams(composed, records.first().extAu.extAuCounts());
     replaceTree(composed);
 

@@ -8,6 +8,8 @@
 
 #include <QTest>
 
+using namespace TestSupport;
+
 namespace {
 
 const char NestedItems[] = R"(
@@ -273,9 +275,9 @@ void ManagerTreeTest::nullPropertiesAreHarmless()
     QCOMPARE(Manager::rootProperty(nullptr), nullptr);
     f.manager.rebuildForChoices(nullptr, record);
 
-    TestSupport::takeTraceLog();
+    takeTraceLog();
     f.manager.triggerSlotSubPropertyChanged(nullptr);
-    QVERIFY(TestSupport::takeTraceLog().contains("kamprofilepropertywidget/kaprofilepropertymanager(1890)"));
+    QVERIFY(takeTraceLog().contains("kamprofilepropertywidget/kaprofilepropertymanager(1890)"));
 
     // The rules for these ids look at the parent.
     for (const char *id : {"r", "t", "/vcodec"}) {

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace TestSupport;
+
 namespace {
 
 const char ItemsOfEveryKind[] = R"(
@@ -198,7 +200,7 @@ void ManagerValuesTest::splitTimesThatReadAlikeStayApart()
 
 void ManagerValuesTest::unlistedDurationsEnterTheHistory()
 {
-    TestSupport::useFreshDataDir();
+    useFreshDataDir();
     const ManagerFixture f(ItemsOfEveryKind);
     f.write("t", "00:10:00");
     QCOMPARE(f.text("t"), "00:10:00");
@@ -391,7 +393,7 @@ void ManagerValuesTest::unfitQualityListsStayAsTheyAre()
 {
     QFETCH(QString, items);
     ManagerFixture f(items);
-    TestSupport::takeTraceLog();
+    takeTraceLog();
 
     Manager::refreshQualityItem(f.root, "b/", "1|2|3|4");
     Manager::refreshQualityItem(f.root, "ab/", "1|2|3|4");
@@ -402,7 +404,7 @@ void ManagerValuesTest::unfitQualityListsStayAsTheyAre()
 
     QList<int> lines;
     const QRegularExpression entry(R"(kaprofilepropertymanager\((\d+)\))");
-    for (const QRegularExpressionMatch &match : entry.globalMatch(TestSupport::takeTraceLog()))
+    for (const QRegularExpressionMatch &match : entry.globalMatch(takeTraceLog()))
         lines.append(match.captured(1).toInt());
     QTEST(lines, "loggedLines");
 }

@@ -3,7 +3,6 @@
 #include "sampleeditor.h"
 
 #include <kafc/kapref.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/variantutils_p.h>
 #include <kamprofilepropertywidget/kaprofilepropertymanager.h>
 #include <kapropertybrowser/kaproperty.h>
@@ -27,12 +26,8 @@ const QString OwnDv = "Own DV";
 
 KamProfileData recordOf(const QString &name)
 {
-    KamProfileData record;
-    record.url = KaProfileManager::instance()->getCustomProfileUrl(name);
-    if (record.url.isEmpty())
-        return sampleRecord(name);
-    KaProfileManager::instance()->getPresetData(record);
-    return record;
+    const QString url = store().getCustomProfileUrl(name);
+    return url.isEmpty() ? sampleRecord(name) : presetRecord(url);
 }
 
 /// Saves what @p widget shows of its one record as a custom profile.
@@ -40,7 +35,7 @@ void saveAs(SampleEditor &widget, const QString &name)
 {
     KamProfileData record = widget.collected(true);
     record.url = widget.records[0].url;
-    QVERIFY(!KaProfileManager::instance()->saveasCustomProfile(name, record).isEmpty());
+    QVERIFY(!store().saveasCustomProfile(name, record).isEmpty());
 }
 
 /// Everything that a record holds for a conversion, one line a value.
@@ -61,7 +56,7 @@ QStringList describe(KamProfileData record)
 
 void changeLanguage(KaProfilePropertyWidget &widget, const QString &lang)
 {
-    KaProfileManager::instance()->setLang(lang);
+    store().setLang(lang);
     widget.setLang(lang);
 }
 
@@ -118,14 +113,14 @@ private Q_SLOTS:
 void ProfileEditingTest::initTestCase()
 {
     loadSampleProfiles();
-    KaProfileManager::instance()->loadCustomTemplates();
+    store().loadCustomTemplates();
     SampleEditor widget({sampleRecord("dv")});
     saveAs(widget, OwnDv);
 }
 
 void ProfileEditingTest::init()
 {
-    KaProfileManager::instance()->setLang("en_US");
+    store().setLang("en_US");
     KaPref::setValue("show_adv_option", true, false);
 }
 
@@ -711,7 +706,7 @@ void ProfileEditingTest::languageChangeTranslates()
 {
     SampleEditor widget;
     changeLanguage(widget, "de_DE");
-    KaProfileManager::instance()->setLang("en_US");
+    store().setLang("en_US");
     widget.load({sampleRecord("mp4", 1)});
     const QSignalSpy rebuilds(&widget, &SampleEditor::rootPropertyReplaced);
 

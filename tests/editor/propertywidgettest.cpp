@@ -3,7 +3,6 @@
 #include "sampleeditor.h"
 
 #include <kafc/kapref.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofilepropertywidget/kaprofilepropertymanager.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
 #include <kapropertybrowser/browsers/katreepropertybrowser.h>
@@ -94,7 +93,7 @@ private Q_SLOTS:
 void PropertyWidgetTest::init()
 {
     useFreshDataDir();
-    KaProfileManager::instance()->setLang("en_US");
+    store().setLang("en_US");
 }
 
 void PropertyWidgetTest::menuOffersTheGroups()
@@ -243,7 +242,7 @@ void PropertyWidgetTest::treeIsKeptForTheSameTemplate()
     KamProfileData record;
     record.url = folder + "/bare.format.xml";
     writeFile(record.url, R"(<format unique_id="bare"><offset id="itsoffset"/></format>)");
-    KaProfileManager::instance()->addFormatTemplate(record.url);
+    store().addFormatTemplate(record.url);
     SampleEditor widget({record});
     const QSignalSpy rebuilds(&widget, &SampleEditor::rootPropertyReplaced);
 
@@ -400,7 +399,7 @@ void PropertyWidgetTest::windowFollowsALanguageChange()
     const QStringList rows = shownRows(*inner);
     const QVariantMap values = widget.collected().values;
 
-    KaProfileManager::instance()->setLang("de_DE");
+    store().setLang("de_DE");
     widget.setLang("de_DE");
     inner->setLang("de_DE");
 

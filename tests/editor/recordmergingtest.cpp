@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+using namespace TestSupport;
+
 namespace {
 
 KamProfileData recordWith(const QVariantMap &values, const QString &customEntry = {})
@@ -93,7 +95,7 @@ void RecordMergingTest::linkedValuesFollow()
     QFETCH(QString, value);
     QFETCH(QVariantMap, expected);
     QList<KamProfileData> records{recordWith({}), recordWith({})};
-    TestSupport::takeTraceLog();
+    takeTraceLog();
 
     m_widget->refreshItemProfileData(key, value, pointersTo(records));
 
@@ -102,7 +104,7 @@ void RecordMergingTest::linkedValuesFollow()
     QTEST(record.getQualityData("b/", 3) + '|' + record.getQualityData("ab/", 3) + '|'
               + record.getQualityData("vbrquality/", 3),
           "customEntries");
-    QCOMPARE(TestSupport::takeTraceLog().count("kaprofilepropertywidget("), expected.isEmpty() ? 2 : 0);
+    QCOMPARE(takeTraceLog().count("kaprofilepropertywidget("), expected.isEmpty() ? 2 : 0);
 }
 
 void RecordMergingTest::firstRecordDecidesTheRateMode()

@@ -10,6 +10,8 @@
 
 #include <QPushButton>
 
+using namespace TestSupport;
+
 KaAbstractPropertyBrowser *browserOf(const KaProfilePropertyWidget &widget)
 {
     return widget.findChild<KaAbstractPropertyBrowser *>();
@@ -35,7 +37,7 @@ SampleEditor::SampleEditor(const QList<KamProfileData> &initialRecords)
 {
     setVisibleGroup("simple", false);
     resize(300, 760);
-    TestSupport::showActive(this);
+    showActive(this);
     if (!initialRecords.isEmpty())
         load(initialRecords);
 }
@@ -91,17 +93,17 @@ QWidget *SampleEditor::editor(const QString &path)
 {
     const QString group = path.contains(':') ? path.section(':', 0, 0) : path.mid(1);
     setVisibleGroup(KamProfileUtils::removeAudioStreamSuffix(group), false);
-    return TestSupport::editorOf(browserOf(*this), item(path));
+    return editorOf(browserOf(*this), item(path));
 }
 
 void SampleEditor::pick(const QString &path, const QString &entry)
 {
-    TestSupport::pickEntry(editor(path), entry);
+    pickEntry(editor(path), entry);
 }
 
 void SampleEditor::enter(const QString &path, const QString &text)
 {
-    TestSupport::enterInto(editor(path), text);
+    enterInto(editor(path), text);
 }
 
 KamProfileData SampleEditor::collected(bool forSave)

@@ -5,6 +5,7 @@
 #include <kamprofilehandler/kambitratecalc.h>
 #include <kamprofilehandler/kaprofilecustomsplitdialog.h>
 #include <kamprofilehandler/kaprofilenamedialog.h>
+#include <support/samples.h>
 
 #include <QTextBrowser>
 

@@ -2,6 +2,7 @@
 
 #include <kafc/kapref.h>
 #include <kamprofilehandler/kaprofilefilehandler.h>
+#include <support/samples.h>
 
 #include <QAbstractItemView>
 #include <QPushButton>
@@ -9,6 +10,15 @@
 #include <QToolButton>
 
 using namespace TestSupport;
+
+namespace {
+
+int facadeLogEntries()
+{
+    return int(takeTraceLog().count("kamprofilehandler/kamprofilehandler("));
+}
+
+} // namespace
 
 class FacadeTest : public QObject
 {
@@ -26,11 +36,6 @@ private Q_SLOTS:
     void storedChoiceIsRestored_data();
     void storedChoiceIsRestored();
 };
-
-static int facadeLogEntries()
-{
-    return int(takeTraceLog().count("kamprofilehandler/kamprofilehandler("));
-}
 
 void FacadeTest::init()
 {

@@ -2,10 +2,10 @@
 #include "library.h"
 
 #include <kamprofilehandler/kaprofilefilehandler.h>
+#include <support/filefaults.h>
+#include <support/samples.h>
 
 #include <QDir>
-
-#include <store/filefaults.h>
 
 using namespace TestSupport;
 using Files = KaProfileFileHandler;

@@ -3,12 +3,12 @@
 #include <hostwindow.h>
 #include <kafc/ka.h>
 #include <kafc/kaenvironment.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
 #include <kapropertybrowser/kaabstractpropertybrowser.h>
 #include <kapropertybrowser/kaproperty.h>
+#include <support/samples.h>
 
 #include <QDir>
 #include <QListWidget>
@@ -86,7 +86,7 @@ struct Host : HostWindow
 
 QStringList customFiles()
 {
-    return QDir(KaProfileManager::instance()->customDir()).entryList(QDir::Files);
+    return QDir(store().customDir()).entryList(QDir::Files);
 }
 
 } // namespace
@@ -187,7 +187,7 @@ void HostTest::nextRun()
     QString url;
     QString group;
     host.selector()->getCurrentProfile(url, group);
-    QVERIFY(KaProfileManager::instance()->isPresetProfile(url));
+    QVERIFY(store().isPresetProfile(url));
     QCOMPARE(host.value("vol"), "256");
 }
 

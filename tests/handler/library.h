@@ -2,18 +2,13 @@
 
 #include <kafc/kaenvironment.h>
 #include <kamprofile/kamprofiledata.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
 #include <kamprofilehandler/kamprofilehandler.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
 #include <kamprofilepropertywidget/profilepropertywindow.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
-
-inline KaProfileManager &store()
-{
-    return *KaProfileManager::instance();
-}
 
 inline void setProductInfo(const QHash<QString, QString> &info)
 {
@@ -41,10 +36,8 @@ struct Library : KamProfileHandler
     /// Makes the profile current in the selector and shows it in the editor.
     void choose(const QString &url)
     {
-        KamProfileData record;
-        record.url = url;
-        store().getPresetData(record);
-        profileCombobox()->changeProfile(url, store().templateCatalogName(url), false, {});
+        KamProfileData record = TestSupport::presetRecord(url);
+        profileCombobox()->changeProfile(url, TestSupport::store().templateCatalogName(url), false, {});
         profileWidget()->putProfileData({&record});
     }
 };
@@ -52,8 +45,6 @@ struct Library : KamProfileHandler
 /// Saves the MP4 sample as a custom profile, and returns its URL.
 inline QString addCustomProfile(const QString &name)
 {
-    KamProfileData record;
-    record.url = store().templateUrl("mp4");
-    store().getPresetData(record);
-    return store().saveasCustomProfile(name, record);
+    return TestSupport::store().saveasCustomProfile(
+        name, TestSupport::presetRecord(TestSupport::store().templateUrl("mp4")));
 }

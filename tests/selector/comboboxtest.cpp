@@ -1,10 +1,15 @@
 #include "selector.h"
 
+#include <kafc/kapref.h>
+#include <support/samples.h>
+
 #include <QAbstractButton>
 #include <QListView>
 #include <QScreen>
 #include <QTabBar>
 #include <QTranslator>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -174,7 +179,7 @@ private Q_SLOTS:
 
         ShoutingTranslator translator;
         QCoreApplication::installTranslator(&translator);
-        KaProfileManager::instance()->setLang("fr_FR");
+        store().setLang("fr_FR");
         selector.box.setLang("fr_FR");
 
         QCOMPARE(selector.box.currentText(), "MP4 - Vidéo MPEG-4");
@@ -266,7 +271,7 @@ private Q_SLOTS:
 
         selector.box.setCurrentItem(sampleUrl("mp4"), {});
         QCOMPARE(selector.current(), "mp4@");
-        QVERIFY(TestSupport::takeTraceLog().contains("kamprofilecombobox/kaprofilecombobox(316)"));
+        QVERIFY(takeTraceLog().contains("kamprofilecombobox/kaprofilecombobox(316)"));
     }
 
     void popupIsReplacedOnlyByAnotherType()

@@ -1,6 +1,6 @@
 #include <kafc/kapref.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QAbstractItemModelTester>
@@ -9,12 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace {
+using namespace TestSupport;
 
-KaProfileManager *store()
-{
-    return KaProfileManager::instance();
-}
+namespace {
 
 QString keyOf(const QStandardItem *item)
 {
@@ -54,7 +51,7 @@ class ModelTest : public QObject
         const QString xml = "<format><name>%1</name><full_name>full</full_name><desc>about %1</desc>"
                             "<icon>mp4.png</icon><catalog><item>%2</item></catalog>"
                             "<media_catalog><item>%3</item></media_catalog><%3stream/></format>";
-        TestSupport::writeFile(path, xml.arg(name, deviceGroups.join("</item><item>"), stream).toUtf8());
+        writeFile(path, xml.arg(name, deviceGroups.join("</item><item>"), stream).toUtf8());
     }
 
     QTemporaryDir m_templates;
@@ -62,7 +59,7 @@ class ModelTest : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        TestSupport::writeFile(m_templates.filePath("general.tmpl.xml"), R"(<format>
+        writeFile(m_templates.filePath("general.tmpl.xml"), R"(<format>
             <catalog>
                 <item name="Phone" recommend="clip">Phones</item>
                 <item name="Unused" recommend="gone">Unused</item>
@@ -76,13 +73,13 @@ private Q_SLOTS:
         writeProfile(url("Song"), "Song", "audio", {"Phone", "Tablet"});
         writeProfile(url("photo"), "a photo", "picture", {"Phone"});
         writeProfile(url("stray"), "Astray", "video", {"Nowhere"});
-        store()->setLang("en_US");
+        store().setLang("en_US");
     }
 
     void init()
     {
-        TestSupport::useFreshDataDir();
-        store()->loadTemplates(m_templates.path());
+        useFreshDataDir();
+        store().loadTemplates(m_templates.path());
     }
 
     void filesProfilesUnderTheirGroups()
@@ -103,8 +100,8 @@ private Q_SLOTS:
 
     void describesEachProfile()
     {
-        writeProfile(store()->customDir() + "/1.format.xml", "My own", "video", {"User Defined"});
-        store()->loadCustomTemplates();
+        writeProfile(store().customDir() + "/1.format.xml", "My own", "video", {"User Defined"});
+        store().loadCustomTemplates();
         KaProfileModel model(KaProfileViewType::Group);
         model.setIconDir(KaPref::skinDir() + "/app_example/profile");
         model.setRecentProfiles({"1", "gone"});
@@ -268,7 +265,7 @@ private Q_SLOTS:
     // Last, because the store's choice of acceleration cannot be taken back.
     void recommendsTheVariantOfTheChosenGpu()
     {
-        store()->hidenH264ProfileFilter("cuda");
+        store().hidenH264ProfileFilter("cuda");
         KaProfileModel model(KaProfileViewType::Group);
         model.refresh();
         QCOMPARE(outline(model.findGroup("Phone")), "clip*,clip.cuda*,Song,photo");

@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+using namespace TestSupport;
+
 namespace {
 
 /// Gives the list eight rows, of which it shows five.
@@ -218,7 +220,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, width);
         QTEST(g_singleToMultilines(text, width), "expected");
-        QCOMPARE(TestSupport::takeTraceLog().contains("string is NULL"), text.isEmpty());
+        QCOMPARE(takeTraceLog().contains("string is NULL"), text.isEmpty());
     }
 };
 

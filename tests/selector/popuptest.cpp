@@ -1,10 +1,14 @@
 #include "selector.h"
 
+#include <kafc/kapref.h>
 #include <kafc/kaskin.h>
+#include <support/samples.h>
 
 #include <QLineEdit>
 #include <QProxyStyle>
 #include <QTabBar>
+
+using namespace TestSupport;
 
 namespace {
 
@@ -55,7 +59,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QDir::addSearchPath("skin", KaSkin::path());
-        qApp->setStyleSheet(TestSupport::readFile("skin:style.qss"));
+        qApp->setStyleSheet(readFile("skin:style.qss"));
     }
 
     void init() { startAfresh(); }

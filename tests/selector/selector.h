@@ -1,9 +1,8 @@
 #pragma once
 
-#include <kafc/kapref.h>
-#include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QApplication>
@@ -15,16 +14,8 @@
 inline void startAfresh()
 {
     TestSupport::useFreshDataDir();
-    KaProfileManager *store = KaProfileManager::instance();
-    store->setLang("en_US");
-    store->templateCatalogClear();
-    store->loadTemplates(KaPref::appDir() + "/profiles");
+    TestSupport::loadSampleProfiles();
     TestSupport::takeTraceLog();
-}
-
-inline QString sampleUrl(const QString &name)
-{
-    return QDir::toNativeSeparators(KaPref::appDir() + "/profiles/" + name + ".format.xml");
 }
 
 /// A model and a combo box in a window, wired as a host does it. Choices are written "<name>@<group>".

@@ -1,6 +1,9 @@
 #include "storefixture.h"
 
 #include <kamprofile/kamprofileutils.h>
+#include <support/samples.h>
+
+using namespace TestSupport;
 
 namespace {
 

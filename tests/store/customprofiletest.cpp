@@ -1,7 +1,8 @@
-#include "filefaults.h"
 #include "storefixture.h"
 
 #include <kafc/kaenvironment.h>
+#include <support/filefaults.h>
+#include <support/samples.h>
 
 #include <optional>
 

@@ -1,5 +1,9 @@
 #include "storefixture.h"
 
+#include <support/samples.h>
+
+using namespace TestSupport;
+
 /// Covers what the store never forgets, so the functions build on each other in the order written.
 class FreshStoreTest : public QObject
 {
@@ -20,11 +24,11 @@ private Q_SLOTS:
         QCOMPARE(takeLogPoints(), "");
 
         const QString url = QDir::temp().filePath("base.format.xml");
-        TestSupport::writeFile(url, "<format/>");
+        writeFile(url, "<format/>");
         QVERIFY(!store().saveCustomProfile(recordOf(url)));
         QCOMPARE(store().saveasCustomProfile("Mine", recordOf(url)), "");
         QCOMPARE(store().renameCustomProfile(url, "Mine"), "");
-        QCOMPARE(TestSupport::readFile(url), "<format/>");
+        QCOMPARE(readFile(url), "<format/>");
     }
 
     void loadingNotesTheFirstTwoKinds()

@@ -1,6 +1,9 @@
 #include "storefixture.h"
 
 #include <kafc/kapref.h>
+#include <support/samples.h>
+
+using namespace TestSupport;
 
 namespace {
 

@@ -1,5 +1,9 @@
 #include "storefixture.h"
 
+#include <support/samples.h>
+
+using namespace TestSupport;
+
 namespace {
 
 const QMap<QString, QByteArray> Files = {

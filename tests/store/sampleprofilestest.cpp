@@ -1,15 +1,12 @@
 #include "storefixture.h"
 
+#include <support/samples.h>
+
 using namespace TestSupport;
 
 namespace {
 
 const QStringList Languages = {"en_US", "de_DE", "fr_FR"};
-
-QDir sampleDir()
-{
-    return sourcePath("examples/host/profiles");
-}
 
 /// What an editor could not show properly among the items of @p parent.
 QStringList flawsIn(const QDomElement &parent)
@@ -40,16 +37,18 @@ private Q_SLOTS:
     void init()
     {
         useFreshDataDir();
-        store().setLang(Languages.first());
-        store().loadTemplates(sampleDir().path());
+        loadSampleProfiles();
     }
 
-    void everyFileLoads() { QCOMPARE(store().templates().size(), sampleDir().entryList({"*.xml"}).size()); }
+    void everyFileLoads()
+    {
+        QCOMPARE(store().templates().size(), QDir(sampleDir()).entryList({"*.xml"}).size());
+    }
 
     void profileComposesAndFillsARecord_data()
     {
         QTest::addColumn<QString>("url");
-        for (const QFileInfo &file : sampleDir().entryInfoList({"*.format.xml"}))
+        for (const QFileInfo &file : QDir(sampleDir()).entryInfoList({"*.format.xml"}))
             QTest::newRow(qPrintable(file.fileName())) << file.filePath();
     }
 
@@ -67,8 +66,7 @@ private Q_SLOTS:
         }
         QCOMPARE(translations.size(), Languages.size());
 
-        KamProfileData record = recordOf(url);
-        store().getPresetData(record);
+        KamProfileData record = presetRecord(url);
         QVERIFY(!record.values.value("f").toString().isEmpty());
         QCOMPARE(record.values.value("b/").toInt() >= 0, !record.videoItemData.isEmpty());
         QCOMPARE(record.values.value("ab/").toInt() >= 0, !record.audioItemData.isEmpty());
@@ -93,20 +91,18 @@ private Q_SLOTS:
 
     void customProfileSurvivesItsWholeLife()
     {
-        KamProfileData record = recordOf(store().templateUrl("mp4"));
-        store().getPresetData(record);
+        KamProfileData record = presetRecord(store().templateUrl("mp4"));
         record.values["b"] = "1234";
         record.url = store().saveasCustomProfile("First", record);
         record.values["s"] = "640x480";
         QVERIFY(store().saveCustomProfile(record));
         const QString url = store().renameCustomProfile(record.url, "Second");
 
-        store().loadTemplates(sampleDir().path());
+        store().loadTemplates(sampleDir());
         store().loadCustomTemplates();
         QCOMPARE(store().getCustomProfileUrl("Second"), url);
         QVERIFY(!store().isCustomProfileName("First"));
-        KamProfileData restored = recordOf(url);
-        store().getPresetData(restored);
+        KamProfileData restored = presetRecord(url);
         QCOMPARE(restored.values.value("s"), "640x480");
         QCOMPARE(restored.values.value("/vcodec"), record.values.value("/vcodec"));
         QCOMPARE(restored.getQualityData("b/", restored.values.value("b/").toInt()), "1234");
@@ -122,8 +118,7 @@ private Q_SLOTS:
             <customs><customdata key='/acodec' value='/old/mp3.codec.xml'/></customs></format>)");
         store().loadCustomTemplates();
 
-        KamProfileData record = recordOf(url);
-        store().getPresetData(record);
+        KamProfileData record = presetRecord(url);
         QCOMPARE(record.values.value("/acodec"), "MP3");
         QDomDocument doc = store().mergeTemplates({&record});
         store().applyTemplates(doc);

@@ -1,18 +1,13 @@
 #pragma once
 
 #include <kamprofile/kamprofiledata.h>
-#include <kamprofile/kaprofilemanager.h>
+#include <support/samples.h>
 #include <support/testsupport.h>
 
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-
-inline KaProfileManager &store()
-{
-    return *KaProfileManager::instance();
-}
 
 /// A folder of templates that the store has loaded, next to an empty data folder.
 class TemplateFolder
@@ -25,8 +20,8 @@ public:
         for (const auto &[name, content] : files.asKeyValueRange())
             TestSupport::writeFile(url(name), content);
         TestSupport::useFreshDataDir();
-        store().loadTemplates(m_path);
-        store().templateCatalogClear();
+        TestSupport::store().loadTemplates(m_path);
+        TestSupport::store().templateCatalogClear();
     }
 
     QString path() const { return m_path; }

@@ -8,9 +8,9 @@
 #include <kapropertybrowser/kabrowseritem.h>
 #include <kapropertybrowser/kaproperty.h>
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QTest>

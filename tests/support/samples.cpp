@@ -2,28 +2,48 @@
 
 #include "testsupport.h"
 
-#include <kamprofile/kaprofilemanager.h>
-
 #include <QDir>
 
 namespace TestSupport {
 
+KaProfileManager &store()
+{
+    return *KaProfileManager::instance();
+}
+
+QString sampleDir()
+{
+    return QDir::toNativeSeparators(sourcePath("examples/host/profiles"));
+}
+
+QString sampleUrl(const QString &name)
+{
+    return QDir::toNativeSeparators(sampleDir() + '/' + name + ".format.xml");
+}
+
 void loadSampleProfiles()
 {
-    KaProfileManager *store = KaProfileManager::instance();
-    if (!store->templates().isEmpty())
-        return;
-    store->setLang("en_US");
-    store->loadTemplates(QDir::toNativeSeparators(sourcePath("examples/host/profiles")));
+    store().setLang("en_US");
+    store().templateCatalogClear();
+    store().loadTemplates(sampleDir());
+}
+
+KamProfileData presetRecord(const QString &url)
+{
+    KamProfileData record;
+    record.url = url;
+    store().getPresetData(record);
+    return record;
 }
 
 KamProfileData sampleRecord(const QString &stem, int streams, const QString &fileType)
 {
-    loadSampleProfiles();
+    if (store().templates().isEmpty())
+        loadSampleProfiles();
     KamProfileData record;
-    record.url = KaProfileManager::instance()->templateUrl(stem);
+    record.url = store().templateUrl(stem);
     record.fileType = fileType;
-    KaProfileManager::instance()->getPresetData(record, streams);
+    store().getPresetData(record, streams);
     return record;
 }
 

@@ -38,3 +38,9 @@ private:
     QStringList m_entries;
     SignalHook m_hook;
 };
+
+/// What a SignalLog records when a typed manager gives its property "p" a new value.
+inline QStringList changeTo(const QString &value)
+{
+    return {"propertyChanged(p)", "valueChanged(p, " + value + ')'};
+}

@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace TestSupport;
+
 using Manager = KaVariantPropertyManager;
 
 namespace {
@@ -158,14 +160,14 @@ private Q_SLOTS:
     {
         KaProperty *edited = m_bench->add(QMetaType::QPoint);
         connect(&m_bench->manager, &Manager::valueChanged, this, [this] { m_browser->clear(); });
-        TestSupport::enterInto(m_bench->editor(edited->findProperty("X")), "5");
+        enterInto(m_bench->editor(edited->findProperty("X")), "5");
         QCOMPARE(edited->valueText(), "(5, 0)");
-        TestSupport::runDeferredDeletes();
+        runDeferredDeletes();
 
         m_browser->addProperty(edited);
         connect(m_browser, &ButtonBrowser::expanded, this, [edited] { delete edited; });
         QTest::mouseClick(m_browser->findChild<QToolButton *>(), Qt::LeftButton);
-        TestSupport::runDeferredDeletes();
+        runDeferredDeletes();
         QCOMPARE(m_browser->findChildren<QWidget *>(), QList<QWidget *>());
     }
 
@@ -174,7 +176,7 @@ private Q_SLOTS:
         const qsizetype widgetsWithoutBrowser = QApplication::allWidgets().size() - 1;
         m_bench->add(QMetaType::QRect);
         KaVariantProperty *number = m_bench->add(QMetaType::Int);
-        TestSupport::typeInto(m_bench->editor(number), "5");
+        typeInto(m_bench->editor(number), "5");
         delete m_browser;
         QCOMPARE(QApplication::allWidgets().size(), widgetsWithoutBrowser);
         QCOMPARE(number->value(), 0);

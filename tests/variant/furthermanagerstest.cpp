@@ -30,12 +30,6 @@ KaProperty *part(const KaProperty *property, const char *name)
     return property->findProperty(name);
 }
 
-/// The signals of a change of the property "p".
-QStringList changeTo(const QString &value)
-{
-    return {"propertyChanged(p)", "valueChanged(p, " + value + ')'};
-}
-
 } // namespace
 
 class FurtherManagersTest : public QObject

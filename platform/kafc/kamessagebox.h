@@ -6,8 +6,8 @@
 
 /// Modal message boxes. Their texts are shown as they are, never as markup.
 ///
-/// An empty title stands for the application's name. With @c blockApplication false, only the parent's window
-/// is blocked.
+/// An empty title stands for the application's name.
+/// With @c blockApplication false, only the parent's window is blocked.
 class KAFC_EXPORT KaMessageBox
 {
 public:

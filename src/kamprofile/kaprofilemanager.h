@@ -238,7 +238,7 @@ public:
     /// @name Extra audio streams in a composed document
     /// @{
 
-    /// Both of the following two.
+    /// Does retranslateExtAudioStream(), then retranslateExtSimpleAudioQuality().
     void retranslateExtAudioTpl(QDomDocument &doc) const;
     /// Moves the extra streams to the end and gives them the standard stream's texts.
     void retranslateExtAudioStream(QDomDocument &doc) const;
@@ -255,12 +255,12 @@ public:
     /// @{
 
     /// The document to edit @p records with: their own if they are composed alike, else one with the items
-    /// and options that all have. Null when they begin with different shared templates. applyTemplates()
-    /// completes it.
+    /// and options that all have. Null when they begin with different shared templates.
+    /// applyTemplates() completes it.
     QDomDocument mergeTemplates(const QList<KamProfileData *> &records) const;
     /// A document that holds only the section @p tag, as the profiles share it with the preset @p name in
-    /// place. The texts are the first profile's. It has no root when no URL is loaded, or no shared template
-    /// is common.
+    /// place. The texts are the first profile's.
+    /// It has no root when no URL is loaded, or no shared template is common.
     QDomDocument mergeGroupList(const QStringList &urls, const QString &tag, const QString &name) const;
 
     /// A section for @p target, not yet inserted, with the children that the section @p tag has in all
@@ -330,8 +330,8 @@ public:
     /// number counts as free, so the result may equal it.
     QString saveasCustomProfile(const QString &name, const KamProfileData &data,
                                 const QString &replacedUrl = {});
-    /// Gives a custom profile a new name and, with it, a new URL. The result and @p replacedUrl are as for
-    /// saveasCustomProfile().
+    /// Gives a custom profile a new name and, with it, a new URL.
+    /// The result and @p replacedUrl are as for saveasCustomProfile().
     QString renameCustomProfile(const QString &url, const QString &name, const QString &replacedUrl = {});
     /// Deletes a loaded profile's file, and then forgets the profile.
     /// False when it is not loaded or the file stays.

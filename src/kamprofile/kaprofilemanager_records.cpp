@@ -63,8 +63,8 @@ int placeSavedValue(KamProfileData &data, const QString &valueId, const QString 
     return index;
 }
 
-/// A custom profile holds no index. It follows from the bitrate, unless a variable-bitrate quality is in
-/// force.
+/// A custom profile holds no index.
+/// It follows from the bitrate, or from the variable-bitrate quality in force.
 int savedQualityIndex(KamProfileData &data, const Quality &quality)
 {
     const int index = placeSavedValue(data, quality.bitrateId, quality.indexId);

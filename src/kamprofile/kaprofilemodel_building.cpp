@@ -1,3 +1,5 @@
+// From the store's templates to the model's items.
+
 #include "kaprofilemodel_p.h"
 
 #include "kaprofilemanager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-// The vocabulary of the template files and of the settings, for every layer of the library.
+// The vocabulary of the template files and of the settings, for this layer and those above it.
 
 #include <QString>
 

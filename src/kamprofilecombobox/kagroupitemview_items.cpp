@@ -1,3 +1,5 @@
+// Filling the two lists from the model.
+
 #include "kagroupitemview_p.h"
 
 #include "kaitemlistbox_p.h"

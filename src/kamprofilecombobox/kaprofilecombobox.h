@@ -36,16 +36,14 @@ public:
     ///
     /// To keep the recent list, connect currentProfileChanged() to KaProfileModel::refreshRecentProfiles().
     void initProfileCombo(const QString &viewType, KaProfileModel *model);
-    /// Whether a group popup that initProfileCombo() builds from now on has a search field. The default is
-    /// true.
+    /// Whether a group popup that initProfileCombo() builds later has a search field. On by default.
     void setSearchShow(bool show);
     /// The popup, if it is the group popup; else null.
     KaGroupItemView *getGroupItemView() const;
 
     void getCurrentProfile(QString &url, QString &group) const;
     /// Sets the model's type filter for the source media @p types, then makes the profile current as
-    /// setCurrentItem() does and announces @p url and @p group as given, even if the model has no such
-    /// profile.
+    /// setCurrentItem() does. Announces @p url and @p group as given, even if the model lacks the profile.
     ///
     /// The current URL is announced again only with @p force. An empty URL clears the choice silently.
     void changeProfile(const QString &url, const QString &group, bool force, const QStringList &types);
@@ -68,8 +66,8 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 Q_SIGNALS:
-    /// The user picked a profile, or changeProfile() was called. With the flat list, @p group is as a rule
-    /// empty.
+    /// The user picked a profile, or changeProfile() was called.
+    /// With the flat list, @p group is as a rule empty.
     void currentProfileChanged(const QString &url, const QString &group);
     /// The profile @p srcUrl is gone, and @p repUrl of @p repGroup takes its place.
     void profileReplaced(const QString &srcUrl, const QString &repUrl, const QString &repGroup);

@@ -1,3 +1,5 @@
+// Placing and opening the popup, and the events of the box and the popup.
+
 #include "kaprofilecombobox_p.h"
 
 #include "kagroupitemview_p.h"

@@ -11,8 +11,8 @@ class SearchButton;
 
 /// The group popup's search field: a line edit with a search icon, or a clear button while there is text.
 ///
-/// The field may hold the focus itself, and then passes the keyboard on to the line edit. Its frame is the
-/// skin's.
+/// The field may hold the focus itself, and then passes the keyboard on to the line edit.
+/// Its frame is the skin's.
 class KAMPROFILE_TEST_EXPORT KaSearchEdit : public QWidget
 {
     Q_OBJECT

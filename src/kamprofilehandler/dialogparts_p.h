@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-/// Lays @p dialog out as @p form above an Ok and a Cancel button that close it. Returns Ok, which has the
-/// focus.
+/// Lays @p dialog out as @p form above an Ok and a Cancel button that close it.
+/// Returns Ok, which has the focus.
 inline QPushButton *layOutWithOkAndCancel(QDialog *dialog, QLayout *form)
 {
     auto *buttons =

@@ -19,7 +19,7 @@ public:
         KAPCD_SPLIT_TIME = 1, ///< In minutes.
     };
 
-    /// Shows @p value. Ok stays disabled until the user has entered another number than 0.
+    /// Shows @p value. Ok stays disabled until the user has changed it, and while it is 0.
     KaProfileCustomSplitDialog(KAPCDDIALOG_TYPE type, qint64 value, qint64 minValue, qint64 maxValue,
                                QWidget *parent = nullptr);
     ~KaProfileCustomSplitDialog() override;

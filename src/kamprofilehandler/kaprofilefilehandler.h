@@ -30,7 +30,8 @@ public:
     static bool profileRename(QWidget *parent, KaProfileModel *model, KaProfileComboBox *combo,
                               KaProfilePropertyWidget *widget);
 
-    /// Deletes a custom profile and moves on to a neighbour. @p widget may be null.
+    /// Deletes a custom profile and moves on to the one that KaProfileModel::getCurrentAvailableProfile()
+    /// gives for its group. @p widget may be null.
     static bool profileDelete(QWidget *parent, KaProfileModel *model, KaProfileComboBox *combo,
                               KaProfilePropertyWidget *widget);
 

@@ -22,8 +22,7 @@ class KaTextPropertyManager;
 class KaTimePropertyManager;
 class KamProfileData;
 
-/// Turns a composed profile template into a tree of properties, and moves values between that tree and
-/// profile records.
+/// Turns a composed template into a tree of properties, and moves values between that tree and records.
 ///
 /// The manager itself holds only the root: make it with addProperty() and give it a template with setValue().
 /// Every property below is named by its item id and lies on one of the typed managers. Deleting the root, as
@@ -36,9 +35,9 @@ class KamProfileData;
 /// All signals are delivered synchronously, whatever their names say. A receiver may replace the tree: the
 /// operation that was under way then stops.
 ///
-/// The static operations need no manager object, and do nothing for a null property. Those that walk visit
-/// the properties below the given one, depth first, through groups, group nodes and group lists. Their result
-/// is always true.
+/// The static operations need no manager object, and change nothing for a null property. Those that walk
+/// visit the properties below the given one, depth first, through groups, group nodes and group lists. Their
+/// result is always true.
 class KAMPROFILE_EXPORT KaProfilePropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT
@@ -46,7 +45,8 @@ public:
     explicit KaProfilePropertyManager(QObject *parent = nullptr);
     ~KaProfilePropertyManager() override;
 
-    /// @name The typed managers, for binding editor factories. They live as long as this manager.
+    /// @name The typed managers
+    /// For binding editor factories. They live as long as this manager.
     /// @{
     KaBoolPropertyManager *boolPropertyManager() const;
     KaIntPropertyManager *intPropertyManager() const;
@@ -71,7 +71,8 @@ public:
     /// The topmost ancestor of @p property; null when it has no parent.
     static KaProperty *rootProperty(const KaProperty *property);
 
-    /// @name The profiles that the tree stands for. Rebuilds take their items from these templates.
+    /// @name The profiles that the tree stands for
+    /// Rebuilds take their items from these templates.
     /// @{
     void clearUrls();
     void addUrl(const QString &url);
@@ -103,8 +104,9 @@ public:
     /// Writes the values of @p data and of its extra audio streams. Items that it lacks stay as they are.
     static bool setProfileData(const KaProperty *property, const KamProfileData &data);
 
-    /// @name Access by item id. An id may stand in several places: setters reach all, getters answer for the
-    /// last, and leave their argument alone when there is none.
+    /// @name Access by item id
+    /// An id may stand in several places. Setters reach all of them. Getters answer for the last, and leave
+    /// their argument alone when there is none.
     /// @{
     static bool getIdLabel(const KaProperty *property, const QString &id, QString &label);
     /// With @p plainGroupsOnly, the items inside group lists and group nodes are not written.
@@ -118,7 +120,7 @@ public:
     static bool setIdEnableExclusive(const KaProperty *property, const QString &id, bool enable);
     /// @}
 
-    /// @name The entries that the simple group's quality lists have beyond their three presets.
+    /// @name The entries that the simple group's quality lists have beyond their three presets
     /// @p qualities is a record's "|"-separated list, whose fourth value is the custom one. Changing a list's
     /// entries selects the first; only refreshBitCalc() restores the selection.
     /// @{

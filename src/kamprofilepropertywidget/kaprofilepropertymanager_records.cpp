@@ -125,8 +125,8 @@ bool isFileNameOf(const QString &text, const QString &url)
     return !text.isEmpty() && text != url && text == QFileInfo(url).fileName();
 }
 
-/// The tree shows only the file names of the audio sources. One that was not edited stands for the URL it
-/// came from.
+/// The tree shows only the file names of the audio sources.
+/// One that was not edited stands for the URL it came from.
 void restoreAudioUrls(const KamProfileData &before, KamProfileData &data)
 {
     const QString standardUrl = before.extAu.getStandardAuUrl();

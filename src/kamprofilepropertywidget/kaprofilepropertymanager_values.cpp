@@ -51,7 +51,7 @@ QString shownVolume(const QString &stored)
     // A stored percentage such as 145.92 is not exact in binary, and would be cut to the one below.
     constexpr double Tolerance = 1e-6;
     const double percent = stored.toDouble() * 100 / FullVolume;
-    const bool fits = std::abs(percent) < std::numeric_limits<int>::max(); // Nor does NaN.
+    const bool fits = std::abs(percent) < std::numeric_limits<int>::max(); // NaN does not.
     return QStringLiteral("%1%").arg(fits ? int(percent + std::copysign(Tolerance, percent)) : 0);
 }
 

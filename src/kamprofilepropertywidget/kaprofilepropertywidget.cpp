@@ -46,7 +46,7 @@ void KaProfilePropertyWidgetPrivate::_initPropertyManagers()
     factories.bind(browser(), manager);
 }
 
-// Only a manager's creator listens to it, so the host hears of an edit once however many widgets show it.
+/// Only a manager's creator listens to it, so the host hears of an edit once however many widgets show it.
 void KaProfilePropertyWidgetPrivate::createManager()
 {
     using Manager = KaProfilePropertyManager;

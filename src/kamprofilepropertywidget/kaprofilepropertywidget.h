@@ -31,8 +31,7 @@ class KAMPROFILE_EXPORT KaProfilePropertyWidget : public QFrame
     Q_OBJECT
     Q_PROPERTY(QString defaultInfoTextColor READ defaultInfoTextColor WRITE setDefaultInfoTextColor)
 public:
-    /// @param treeMode shows a tree above a tips pane, in place of a column of editors, and offers the group
-    /// "all".
+    /// @param treeMode shows a tree and a tips pane in place of a column of editors, and offers "all".
     /// @param moreButton puts a More button below the editors, in place of the tool bar above them.
     /// @param advVideoOptionsEntry adds "Show Advanced Video Options" to the group menu.
     KaProfilePropertyWidget(QWidget *parent, Qt::WindowFlags f, bool treeMode, bool moreButton,
@@ -100,8 +99,8 @@ public:
     /// Empty for an item that does not exist.
     QString getIDLabel(const QString &id) const;
 
-    /// Reports the item whose editor last had the focus as changed. With @p closeEditor, a tree closes that
-    /// editor first.
+    /// Reports the item whose editor last had the focus as changed.
+    /// With @p closeEditor, a tree closes that editor first.
     void refreshFocusProperty(bool closeEditor);
 
     /// @}
@@ -146,7 +145,7 @@ public:
     /// @{
 
     /// Rebuilds the tree with its values, and renews all texts. Give the language to the template store
-    /// first. Does nothing until a profile is shown.
+    /// first. Does nothing until a profile is shown, or for the language that it was last given.
     void setLang(const QString &lang);
     /// Translates the buttons anew.
     void updateButtonText();
@@ -176,8 +175,8 @@ Q_SIGNALS:
     void asyncShowBitCalcDialog(KaProperty *prop, const QString &srcValue);
     /// The user asks for a custom split size (@p type -2) or time (-3); @p srcValue is the split before that.
     void asyncShowSplitDialog(int type, KaProperty *prop, const QString &srcValue);
-    /// An item that the host may want to check has changed. Setting @p ignoreSignal holds back
-    /// propertyChanged().
+    /// An item that the host may want to check has changed.
+    /// Setting @p ignoreSignal holds back propertyChanged().
     void asyncVerifyPropertyValue(KaProperty *prop, const QString &id, bool &ignoreSignal);
     /// An item has changed that others may have to follow.
     void asyncLinkedPropertyValue(KaProperty *prop, const QString &id);

@@ -1,3 +1,5 @@
+// The group menu, and which properties the browser shows.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "profiletree_p.h"
@@ -45,8 +47,7 @@ QList<Group> groupsInMenuOrder()
     return groups;
 }
 
-/// A group with a value needs a row of its own. A plain one is already named by the menu, and gives its
-/// items.
+/// A group with a value needs a row of its own. The menu names a plain one, so its items suffice.
 QList<KaProperty *> topLevelRows(const QList<KaProperty *> &groups, const KaProperty *root)
 {
     if (groups.last() != root && groups.last()->hasValue())
@@ -109,8 +110,8 @@ QAction *KaProfilePropertyWidgetPrivate::visibleGroupEntry() const
     return found == entries.end() ? nullptr : *found;
 }
 
-/// Matching a part of the name finds the extra audio streams along with the standard one. For all groups it
-/// is the root.
+/// Matching a part of the name finds the extra audio streams along with the standard one.
+/// For the group "all", the result is the root.
 QList<KaProperty *> KaProfilePropertyWidgetPrivate::visibleGroupProperties() const
 {
     if (!root)
@@ -210,7 +211,7 @@ void KaProfilePropertyWidget::showAdvancedVideoOptions(const QList<KaProperty *>
     showAdvancedOptions(props, show, TreeWatch(props.value(0)));
 }
 
-// Another widget may have changed the setting since the menu was last open.
+/// Another widget may have changed the setting since the menu was last open.
 void KaProfilePropertyWidget::slotGroupMenuAboutToShow()
 {
     if (d->advVideoOptionsAction)
@@ -224,8 +225,7 @@ void KaProfilePropertyWidget::slotGroupValueChanged(KaProperty *prop)
 
 void KaProfilePropertyWidget::slotShowAdvancedVideoOptions(bool show)
 {
-    // Stored first, so that a tree which the host loads on hearing of the first option follows the new
-    // setting.
+    // Stored first: the host may load another tree on hearing of the first option, and that must follow.
     KaPref::setValue(ShowAdvancedKey, show, false);
     showAdvancedVideoOptions(rootProp(), show);
 }

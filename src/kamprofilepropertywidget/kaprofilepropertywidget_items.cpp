@@ -1,3 +1,5 @@
+// Access to the items by id, and the items that a rate mode enables.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "profiletree_p.h"

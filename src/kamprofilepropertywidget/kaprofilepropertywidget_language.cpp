@@ -1,3 +1,5 @@
+// Rebuilding the tree in another language, with the values that it shows.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "recorditems_p.h"

@@ -1,3 +1,5 @@
+// The widgets around the browser, and the settings that they keep.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include <kafc/kapref.h>
@@ -67,8 +69,7 @@ void KaProfilePropertyWidgetPrivate::_initUIVars()
         layout->addLayout(createMoreButtonRow());
 
     restoreSettings();
-    // Any sheet, even one that Qt cannot parse, has the widget drawn by the style-sheet style, as skins
-    // expect.
+    // Skins expect the style-sheet style, which any sheet brings, even one that Qt cannot parse.
     q->setStyleSheet(QStringLiteral("{foo {}"));
 }
 

@@ -1,3 +1,5 @@
+// Keeping a record's quality indexes and the values that they stand for in step.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "recorditems_p.h"
@@ -51,7 +53,7 @@ void setAudioRateMode(KamProfileData &record, const QString &mode)
     record.values.insert(ItemId::AudioRateMode, mode);
 }
 
-/// These return false for an item that nothing is linked to.
+/// False for an item that nothing is linked to.
 bool setItem(KamProfileData &record, const QString &id, const QVariant &value, const Link &audio)
 {
     if (id == Video.valueId)
@@ -71,7 +73,7 @@ bool setItem(KamProfileData &record, const QString &id, const QVariant &value, c
     return true;
 }
 
-// An extra stream has a constant-bitrate list only, and no rate mode apart from the record's.
+/// The same for an extra stream, which has a constant-bitrate list only, and no rate mode of its own.
 bool setStreamItem(KamProfileData &record, int stream, const QString &id, const QVariant &value)
 {
     if (id == ItemId::AudioBitrate)

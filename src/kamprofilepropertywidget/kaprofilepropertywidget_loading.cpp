@@ -1,3 +1,5 @@
+// From records to a tree that shows them.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "profiletree_p.h"
@@ -43,8 +45,8 @@ void addStreamSections(QDomElement format, int count)
         format.appendChild(copyForStream(standard, stream));
 }
 
-// One audio quality cannot speak for several streams, so the simple view shows none. The items stay in the
-// tree to carry the streams' quality lists.
+/// One audio quality cannot speak for several streams, so the simple view shows none. The items stay in the
+/// tree to carry the streams' quality lists.
 void addStreamQualities(QDomElement simple, int count)
 {
     QDomElement standard = simple.firstChildElement(Tag::AudioQuality);
@@ -55,7 +57,7 @@ void addStreamQualities(QDomElement simple, int count)
         simple.insertAfter(copyForStream(standard, stream), standard);
 }
 
-// Records that hold one codec in its two forms, as a preset's name and as an entry's data, do not differ.
+/// Records that hold one codec in its two forms, as a preset's name and as an entry's data, do not differ.
 void reconcileCodecs(const KaProperty *root, const QList<KamProfileData *> &records, KamProfileData &merged)
 {
     ProfileTree::walk(root, [&](const KaProperty *list) {
@@ -72,8 +74,8 @@ void reconcileCodecs(const KaProperty *root, const QList<KamProfileData *> &reco
     });
 }
 
-// Profiles may give one preset name to different codecs, such as a GPU's. Their common list then lacks that
-// entry and refuses the value, and the entry that it goes on showing would be collected into every record.
+/// Profiles may give one preset name to different codecs, such as a GPU's. Their common list then lacks that
+/// entry and refuses the value, and the entry that it goes on showing would be collected into every record.
 void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged)
 {
     const QString codec = merged.values.value(ItemId::VideoCodec).toString();
@@ -85,7 +87,7 @@ void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged
     });
 }
 
-// Profiles without a codec in common leave one blank entry, which would give them all the first one's codec.
+/// Profiles without a codec in common leave one blank entry, which would give them all the first one's codec.
 void disableBlankCodecLists(const KaProperty *root)
 {
     ProfileTree::walk(root, [](KaProperty *list) {

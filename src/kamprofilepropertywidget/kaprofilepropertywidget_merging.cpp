@@ -1,3 +1,5 @@
+// Reducing several records to the values that they share.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "recorditems_p.h"

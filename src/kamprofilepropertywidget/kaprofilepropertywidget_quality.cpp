@@ -1,3 +1,5 @@
+// Showing the records' qualities and bitrates in the tree.
+
 #include "kaprofilepropertywidget_p.h"
 
 #include "recorditems_p.h"

@@ -24,8 +24,7 @@ KaEnumPropertyManager *listManager(const KaProperty *property);
 bool offersNoChoice(const KaProperty *list);
 /// The entry of @p list that stands for a record's @p value; -1 when there is none.
 int entryWithData(const KaProperty *list, const QVariant &value);
-/// The same for a list of presets, of which a profile's own record holds the name and a collected one the
-/// data.
+/// The same for a list of presets. A profile's own record holds the name, a collected one the data.
 int chosenPreset(const KaProperty *list, const QVariant &value);
 
 /// An entry of the map that the properties of the tree hold as their free data.

@@ -8,8 +8,8 @@ class KaAbstractPropertyManager;
 class KaProperty;
 class QWidget;
 
-/// What a browser needs of an editor factory, whatever its manager type. Factories derive from
-/// KaAbstractEditorFactory.
+/// What a browser needs of an editor factory, whatever its manager type.
+/// Factories derive from KaAbstractEditorFactory.
 class KAMPROFILE_EXPORT KaAbstractEditorFactoryBase : public QObject
 {
     Q_OBJECT

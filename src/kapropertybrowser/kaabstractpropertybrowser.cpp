@@ -8,8 +8,7 @@
 /// operations that call them are static, walk copies of the lists, and reach the browser only through an item
 /// that is not Gone.
 ///
-/// It is a QObject to be the context of the managers' connections, which thus end before the child widgets
-/// die.
+/// As a QObject it is the context of the managers' connections, which thus end before the child widgets do.
 class KaAbstractPropertyBrowserPrivate : public QObject
 {
 public:
@@ -90,8 +89,7 @@ KaBrowserItem *KaAbstractPropertyBrowserPrivate::createBrowserIndex(KaAbstractPr
     return item.get();
 }
 
-/// Goes by the tree as it is now, since an earlier receiver may have changed it after the insertion was
-/// reported.
+/// Goes by the tree as it is now: an earlier receiver of the insertion may have changed it.
 void KaAbstractPropertyBrowserPrivate::showSubProperty(const BrowserItemRef &parent, KaProperty *property)
 {
     if (!parent->d->isInView())

@@ -45,8 +45,7 @@ public:
     /// Records the binding only. True when no browser bound this pair before, so that @p factory has yet to
     /// be told to serve @p manager.
     bool addFactory(KaAbstractPropertyManager *manager, KaAbstractEditorFactoryBase *factory);
-    /// Removes this browser's binding. The factory stops serving @p manager when no browser binds the pair
-    /// any more.
+    /// Removes this browser's binding. The factory stops serving @p manager with the last such binding.
     void unsetFactoryForManager(KaAbstractPropertyManager *manager);
 
     /// The property whose editor was last opened or last took the focus, or null. With @p closeEditor, a
@@ -70,14 +69,13 @@ Q_SIGNALS:
     void currentItemChanged(KaBrowserItem *item);
 
 protected:
-    /// Show @p item behind its sibling @p afterItem, or first when that is null. Its children are reported
-    /// next.
+    /// Show @p item behind its sibling @p afterItem, or first when that is null. Its children come next.
     virtual void itemInserted(KaBrowserItem *item, KaBrowserItem *afterItem) = 0;
     /// Stop showing @p item. Its children are gone already, the last first.
     ///
     /// If a subclass lets foreign code run from one of these three calls (a signal, an editor that commits),
-    /// that code may change the trees, and further calls then nest. @p item stays allocated until the call
-    /// returns.
+    /// that code may change the trees, and further calls then nest.
+    /// @p item stays allocated until the call returns.
     virtual void itemRemoved(KaBrowserItem *item) = 0;
     /// Show the property of @p item anew. Never called during the item's own itemInserted() or itemRemoved().
     virtual void itemChanged(KaBrowserItem *item) = 0;

@@ -9,12 +9,10 @@ class KaAbstractPropertyManagerPrivate;
 
 /// Creates and owns properties, and reports what happens to them.
 ///
-/// The typed managers that derive from it keep the values. They all follow these rules:
-/// - A setter does nothing for a property of another manager, and a getter answers with a default-constructed
-///   value unless it says otherwise.
+/// The typed managers that derive from it keep the values. Unless they say otherwise:
+/// - A setter does nothing for a property of another manager, and a getter gives a default-constructed value.
 /// - A setter that changes nothing emits nothing.
-/// - A new value is stored, then announced by propertyChanged() and by the manager's valueChanged(), in that
-///   order.
+/// - A new value is stored, then announced by propertyChanged(), then by the manager's valueChanged().
 /// - A receiver may change or delete any property, or the manager. What is emitted afterwards carries the
 ///   value as it then is, and nothing more is emitted for a deleted property.
 class KAMPROFILE_EXPORT KaAbstractPropertyManager : public QObject
@@ -41,8 +39,7 @@ public:
     virtual QString valueText(const KaProperty *property) const;
 
 Q_SIGNALS:
-    /// @p property became a sub-property of this manager's @p parent, behind @p after or, if that is null,
-    /// first.
+    /// @p property became a sub-property of this manager's @p parent, behind @p after (first if null).
     void propertyInserted(KaProperty *property, KaProperty *parent, KaProperty *after);
     /// Something that browsers show of @p property changed.
     void propertyChanged(KaProperty *property);

@@ -58,7 +58,7 @@ public:
     /// Becoming modified also makes the property valid.
     void setModified(bool modified);
 
-    /// False while the property shows a stand-in for values that differ, rather than a real value.
+    /// False while the property has no real value: none yet, or a stand-in for values that differ.
     bool isValid() const;
     /// Notifies nobody.
     void setValid(bool valid);

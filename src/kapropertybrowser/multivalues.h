@@ -4,6 +4,5 @@
 
 #include <QString>
 
-/// "[Multi-values]": the text shown for a value that differs between the profiles being edited. Never
-/// translated.
+/// "[Multi-values]": the untranslated text for a value that differs between the profiles being edited.
 extern KAMPROFILE_EXPORT const QString multiValues;

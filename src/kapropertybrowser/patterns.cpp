@@ -77,8 +77,7 @@ QRegularExpression Patterns::fromTemplate(const QString &pattern)
 
 bool Patterns::accepts(const QRegularExpression &expression, const QString &text)
 {
-    // Validity is tested first, because anchoring can turn an invalid pattern such as "a)(b" into a valid
-    // one.
+    // Validity comes first: anchoring can turn an invalid pattern such as "a)(b" into a valid one.
     if (expression == acceptAll() || !expression.isValid())
         return true;
     const QRegularExpression anchored(QRegularExpression::anchoredPattern(expression.pattern()),

@@ -14,8 +14,8 @@ namespace Patterns {
 KAMPROFILE_TEST_EXPORT QRegularExpression acceptAll();
 
 /// Compiles a pattern in the dialect of the profile templates, where "{,m}", "\xhhhh", "\0ooo" and "[\w-.]"
-/// are legal, "." matches a line break, and "\w", "\d" and "\s" cover all of Unicode. The result may be
-/// invalid.
+/// are legal, "." matches a line break, and "\w", "\d" and "\s" cover all of Unicode.
+/// The result may be invalid.
 KAMPROFILE_TEST_EXPORT QRegularExpression fromTemplate(const QString &pattern);
 
 /// Whether @p expression matches the whole of @p text. An invalid expression restricts nothing.

@@ -7,8 +7,7 @@ class KaProperty;
 /// What QPointer is to a QObject: turns null as soon as the property's destruction begins.
 ///
 /// Any receiver of a manager's signal may delete a property, so code that goes on after an emission holds one
-/// of these. A manager deletes its properties before anything else, so while the property lives, its manager
-/// does too.
+/// of these. A manager deletes its properties first of all, so it lives for as long as the property does.
 class PropertyPointer
 {
 public:

@@ -186,8 +186,7 @@ Actions interferences()
     };
 }
 
-/// Whether the numbers in the text of @p property are those of its parts, unless one of these has been
-/// deleted.
+/// Whether the numbers in the text of @p property are those of its parts, unless a part is gone.
 bool agreesWithParts(const KaProperty *property, const QString &format)
 {
     if (!property || property->subProperties().size() != format.count('%'))

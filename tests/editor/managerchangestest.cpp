@@ -444,8 +444,7 @@ void ManagerChangesTest::receiverMayReplaceTheTree()
     ManagerFixture untouched;
     untouched.show({second});
 
-    // The other profile is loaded from inside the first signal, then the second, until the action has no
-    // more.
+    // The other profile is loaded from inside each of the action's signals in turn.
     for (int replaceAt = 1;; ++replaceAt) {
         ManagerFixture f;
         f.show({first});

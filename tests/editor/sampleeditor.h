@@ -24,8 +24,7 @@ public:
     void load(const QList<KamProfileData> &newRecords);
     QList<KamProfileData *> recordPointers();
 
-    /// From now on keeps the bitrates and quality indexes in step, in the records and in the tree, as a host
-    /// does.
+    /// From now on keeps the bitrates and quality indexes in step, in records and tree, as a host does.
     void linkQualities();
 
     /// Null when the tree has no such item.

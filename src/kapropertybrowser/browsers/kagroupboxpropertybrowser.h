@@ -10,8 +10,8 @@ class KaGroupBoxPropertyBrowserPrivate;
 /// Lists properties in a grid, each followed by its sub-properties, with every editor open.
 ///
 /// A property takes a block of rowSpan() grid rows: its label in the first, its editor in the last. With a
-/// span of 1 the two stand side by side. A property that has neither an editor nor sub-properties shows its
-/// value text.
+/// span of 1 the two stand side by side.
+/// A property that has neither an editor nor sub-properties shows its value text.
 ///
 /// The editor of a removed property is hidden and silent at once, and is deleted later. So a receiver of a
 /// manager's signals may refill the browser while the user's edit is still being written.

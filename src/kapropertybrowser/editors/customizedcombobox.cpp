@@ -9,9 +9,9 @@ namespace {
 constexpr int PopupPadding = 10;
 constexpr int ScrollingPopupPadding = 28;
 
-// Under a style sheet, Qt makes cache entries for the popup's frame and for the line edit, but does not watch
-// such inner parts die: about a kilobyte each would be lost with every profile shown. It does watch a widget
-// that has a sheet of its own, from the next question about that widget on.
+/// Under a style sheet, Qt makes cache entries for the popup's frame and for the line edit, but does not
+/// watch such inner parts die: about a kilobyte each would be lost with every profile shown. It does watch a
+/// widget that has a sheet of its own, from the next question about that widget on.
 void letStyleForgetParts(const QComboBox *box)
 {
     for (QWidget *part : box->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {

@@ -10,8 +10,7 @@ class KaDoubleSpinBoxFactoryPrivate;
 
 /// Edits floating-point numbers with a QDoubleSpinBox that follows the property's range, step and decimals.
 ///
-/// A step is written at once, a typed number when the typing ends. The property is valid after any such
-/// write.
+/// A step is written at once, a typed number when the typing ends. Either makes the property valid.
 class KAMPROFILE_EXPORT KaDoubleSpinBoxFactory : public KaAbstractEditorFactory<KaDoublePropertyManager>
 {
     Q_OBJECT

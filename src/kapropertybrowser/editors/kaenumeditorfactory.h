@@ -10,8 +10,7 @@ class KaEnumEditorFactoryPrivate;
 
 /// Edits enumerations with a QComboBox, which shows the temporary entry without listing it.
 ///
-/// A pick makes the property valid, is written, and is then reported through
-/// KaEnumPropertyManager::activated().
+/// A pick makes the property valid, is written, and is then reported through the manager's activated().
 ///
 /// For the duration, a property "t" with the entry "Full", a new editor also lists the setting
 /// "duration_history", sorted in among the entries. A duration picked from there becomes the temporary entry,

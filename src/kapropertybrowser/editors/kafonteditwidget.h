@@ -11,8 +11,8 @@ class KaFontEditWidgetPrivate;
 
 /// Shows a font, with a button that opens the font dialog.
 ///
-/// The font takes from the dialog only what differs there of family, point size, bold, italic, underline and
-/// strike-out.
+/// The font takes only these from the dialog, and only where they differ:
+/// family, point size, bold, italic, underline and strike-out.
 class KAMPROFILE_EXPORT KaFontEditWidget : public QWidget
 {
     Q_OBJECT

@@ -11,8 +11,9 @@ class KaMultiBtnEditPrivate;
 /// Edits a cover image: a thumbnail and the buttons Browse, Save As and Delete.
 ///
 /// The buttons have no text. Under a style sheet, that must give them their images, by the names "addBtn",
-/// "saveBtn" and "delBtn". The file dialogs keep their folders in the settings "last_openid3cover_dir" and
-/// "last_saveid3cover_dir".
+/// "saveBtn" and "delBtn".
+///
+/// The file dialogs keep their folders in the settings "last_openid3cover_dir" and "last_saveid3cover_dir".
 class KAMPROFILE_EXPORT KaMultiBtnEdit : public QWidget
 {
     Q_OBJECT

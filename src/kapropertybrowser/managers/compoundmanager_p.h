@@ -8,8 +8,8 @@
 /// Adds sub-properties to @p Base, which is a ValueManagerPrivate or a RangedManagerPrivate.
 ///
 /// A subclass makes its sub-managers with subProperties.addManager(), creates the sub-properties of a new
-/// property, and overrides showValue(). The echo of such a write finds the value stored already, and so ends
-/// there.
+/// property, and overrides showValue().
+/// The echo of a write to a sub-property finds the value stored already, and so ends there.
 template <class Base>
 class CompoundManagerPrivate : public Base
 {
@@ -146,8 +146,7 @@ private:
 
     QList<SubProperties::Role> m_roles;
     const PartChange m_partChange;
-    /// The properties whose sub-properties have yet to get their new ranges. With each, the value to which
-    /// the range being passed on forces a part for the moment: that is no edit, and must not reach the
-    /// compound value.
+    /// The properties whose sub-properties have yet to get their new ranges. Each comes with the value to
+    /// which the range being passed on forces a part. That is no edit, and must not reach the compound value.
     QHash<const KaProperty *, PartValue> m_newLimits;
 };

@@ -2,8 +2,7 @@
 
 #include <QStringList>
 
-/// The durations that were last shown, kept in the settings so that the editor of a duration can offer them
-/// again.
+/// The durations that were last shown, kept in the settings for the editor of a duration to offer again.
 namespace DurationHistory {
 
 /// The name of the property that holds a profile's duration.

@@ -16,8 +16,7 @@ public:
 
     int value(const KaProperty *property) const;
 
-    /// Shows these texts in place of "Yes" and "No" for every property named @p name, from now on. Emits
-    /// nothing.
+    /// Shows these texts in place of "Yes" and "No" for every property named @p name. Emits nothing.
     void insertTextShowMap(const QString &name, const QString &checkedText, const QString &uncheckedText);
 
     /// The checked text, the unchecked text or multiValues.

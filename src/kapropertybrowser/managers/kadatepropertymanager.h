@@ -6,8 +6,9 @@
 
 class KaDatePropertyManagerPrivate;
 
-/// Manages dates within a range. A new property holds the day of its creation, within 1752-09-14 to
-/// 7999-12-31.
+/// Manages dates within a range.
+///
+/// A new property holds the day of its creation, within 1752-09-14 to 7999-12-31.
 class KAMPROFILE_EXPORT KaDatePropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT

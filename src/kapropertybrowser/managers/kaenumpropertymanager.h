@@ -11,8 +11,9 @@ class KaEnumPropertyManagerPrivate;
 /// Manages choices from a list of names. The value is an index into that list.
 ///
 /// Besides the list, each property has one temporary entry, which lets it show a value that is not on offer:
-/// typed text, a duration, multiValues. Icons, data and data types are kept by index, independently of the
-/// names.
+/// typed text, a duration, multiValues.
+///
+/// Icons, data and data types are kept by index, independently of the names.
 class KAMPROFILE_EXPORT KaEnumPropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT
@@ -29,8 +30,7 @@ public:
     QString valueText(const KaProperty *property) const override;
     /// The current entry's icon, provided that its index is less than the number of icons.
     QIcon valueIcon(const KaProperty *property) const override;
-    /// The temporary entry's data, or the current entry's provided that its index is less than the number of
-    /// data.
+    /// The temporary entry's data, or the current entry's if its index is less than the size of enumData().
     QVariant valueData(const KaProperty *property) const;
 
     QStringList enumNames(const KaProperty *property) const;
@@ -77,8 +77,7 @@ public Q_SLOTS:
     void setRegExp(KaProperty *property, const QRegularExpression &regExp);
 
 Q_SIGNALS:
-    /// setValue() is about to replace the index @p val, which is still current, by one other than
-    /// TemporaryEntry.
+    /// setValue() is about to replace the current index @p val by one other than TemporaryEntry.
     void valueAboutToBeChanged(KaProperty *property, int val);
     void valueChanged(KaProperty *property, int val);
     void enumNamesChanged(KaProperty *property, const QStringList &names);

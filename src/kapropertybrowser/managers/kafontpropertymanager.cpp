@@ -15,8 +15,7 @@ namespace {
 struct FontRecord
 {
     QFont val;
-    /// The sub-properties show only an approximation of some fonts, so their echoes must not be taken for
-    /// edits.
+    /// The sub-properties only approximate some fonts, so their echoes must not be taken for edits.
     bool settingValue = false;
 };
 

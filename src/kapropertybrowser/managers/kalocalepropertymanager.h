@@ -9,8 +9,8 @@ class KaLocalePropertyManagerPrivate;
 
 /// Manages locales, each with the sub-properties "Language" and "Country".
 ///
-/// A new property holds the default locale. A newly chosen language keeps the country if Qt has data for the
-/// pair.
+/// A new property holds the default locale.
+/// A newly chosen language keeps the country if Qt has data for the pair.
 class KAMPROFILE_EXPORT KaLocalePropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT

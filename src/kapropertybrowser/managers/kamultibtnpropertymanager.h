@@ -4,8 +4,7 @@
 
 class KaMultiBtnPropertyManagerPrivate;
 
-/// Manages cover images. The value is the path of an image file, or "NULL" for none; it is shown as an icon
-/// only.
+/// Manages cover images, which show as icons only. The value is an image file's path, or "NULL" for none.
 class KAMPROFILE_EXPORT KaMultiBtnPropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT

@@ -8,11 +8,11 @@ class KaEnumPropertyManager;
 class KaIntPropertyManager;
 class KaSizePolicyPropertyManagerPrivate;
 
-/// Manages size policies, each with the sub-properties "Horizontal Policy", "Vertical Policy", "Horizontal
-/// Stretch" and "Vertical Stretch".
+/// Manages size policies, each with the sub-properties "Horizontal Policy", "Vertical Policy",
+/// "Horizontal Stretch" and "Vertical Stretch".
 ///
-/// Sub-properties report a change before their size policy does. A change of a stretch makes the size policy
-/// valid.
+/// Sub-properties report a change before their size policy does.
+/// A change of a stretch makes the size policy valid.
 class KAMPROFILE_EXPORT KaSizePolicyPropertyManager : public KaAbstractPropertyManager
 {
     Q_OBJECT

@@ -18,8 +18,8 @@ public:
     ~KaStringPropertyManager() override;
 
     QString value(const KaProperty *property) const;
-    /// What a value must match as a whole. That of a new property accepts every text, and so does an invalid
-    /// one.
+    /// What a value must match as a whole.
+    /// That of a new property accepts every text, and so does an invalid one.
     QRegularExpression regExp(const KaProperty *property) const;
     QString inputMask(const KaProperty *property) const;
     /// Writes the bounds as they were set, at first 0 and 0. The region counts, and the result is true, only

@@ -4,8 +4,8 @@
 
 #include <QSize>
 
-/// A value that lies between a minimum and a maximum. It adds the signal `rangeChanged(KaProperty *, Value,
-/// Value)`, and the members `minVal` and `maxVal` to the record.
+/// A value that lies between a minimum and a maximum. The record has the members `minVal` and `maxVal`,
+/// and the manager the signal `rangeChanged(KaProperty *, Value, Value)`.
 ///
 /// The value is of an ordered type, or a size, whose dimensions are bounded each on its own.
 template <class Manager, class Record>

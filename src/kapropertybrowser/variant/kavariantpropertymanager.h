@@ -66,8 +66,8 @@ public:
     /// 0 for an attribute that the type does not have.
     virtual int attributeType(int propertyType, const QString &attribute) const;
 
-    /// Invalid for a group. Like the text and the icon, it is also given for a property of another variant
-    /// manager.
+    /// Invalid for a group.
+    /// Like the text and the icon, it is also given for a property of another variant manager.
     virtual QVariant value(const KaProperty *property) const;
     /// Invalid for an attribute that the property does not have.
     virtual QVariant attributeValue(const KaProperty *property, const QString &attribute) const;

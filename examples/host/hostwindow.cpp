@@ -39,6 +39,18 @@ QLabel *heading(const QString &text)
     return label;
 }
 
+bool hasVariableAudioRate(const KamProfileData &record)
+{
+    return record.values.value("/cbrorvbr") == "VBR";
+}
+
+/// The two "Customize..." entries of the split list are requests for a dialog, and no values to keep.
+bool asksForSplitDialog(const KaProperty *property)
+{
+    const QString value = KaProfilePropertyManager::propertyValue(property).toString();
+    return property->propertyName() == "vs" && (value == "-2" || value == "-3");
+}
+
 } // namespace
 
 HostWindow::HostWindow()
@@ -129,20 +141,23 @@ void HostWindow::layOut()
 QLayout *HostWindow::createCommands()
 {
     auto *row = new QHBoxLayout;
-    const auto addCommand = [this, row](const QString &text, auto operation, bool forCustomProfiles) {
+    const auto addCommand = [this, row](const QString &text, bool forCustomProfiles, auto command) {
         auto *button = new QPushButton(text);
         row->addWidget(button);
-        connect(button, &QPushButton::clicked, this,
-                [this, operation] { operation(this, m_handler.profileModel(), m_selector, m_editor); });
+        connect(button, &QPushButton::clicked, this, command);
         connect(this, &HostWindow::commandsAvailable, button,
                 [button, forCustomProfiles](bool custom, bool application) {
                     button->setEnabled(forCustomProfiles ? custom : application);
                 });
     };
-    addCommand(tr("Save"), KaProfileFileHandler::profileSave, true);
-    addCommand(tr("Save As..."), KaProfileFileHandler::profileSaveAs, false);
-    addCommand(tr("Rename..."), KaProfileFileHandler::profileRename, true);
-    addCommand(tr("Delete"), KaProfileFileHandler::profileDelete, true);
+    using Files = KaProfileFileHandler;
+    KaProfileModel *model = m_handler.profileModel();
+    addCommand(tr("Save"), true, [this, model] { Files::profileSave(this, model, m_selector, m_editor); });
+    addCommand(tr("Save As..."), false,
+               [this, model] { Files::profileSaveAs(this, model, m_selector, m_editor); });
+    addCommand(tr("Rename..."), true, &HostWindow::renameProfile);
+    addCommand(tr("Delete"), true,
+               [this, model] { Files::profileDelete(this, model, m_selector, m_editor); });
     return row;
 }
 
@@ -156,7 +171,7 @@ QWidget *HostWindow::createLanguageChoice()
     choice->setCurrentIndex(qMax(0, choice->findData(KaLangItemModel::currentLangName())));
     connect(choice, &QComboBox::activated, this, [this, choice] {
         m_handler.retranslate(choice->currentData().toString());
-        showJobs();
+        showSelection();
     });
     return choice;
 }
@@ -170,20 +185,21 @@ void HostWindow::connectLibrary()
     using Editor = KaProfilePropertyWidget;
     connect(m_editor, &Editor::propertyChanged, this, [this](KaProperty *property) {
         copyToTwin(property);
-        collectEdits();
+        if (!asksForSplitDialog(property))
+            collectEdits();
     });
     connect(m_editor, &Editor::asyncVerifyPropertyValue, this, &HostWindow::linkQuality);
-    connect(m_editor, &Editor::asyncShowBitCalcDialog, this,
-            [this](KaProperty *, const QString &previous) { runBitrateCalculator(previous); });
-    connect(m_editor, &Editor::asyncShowSplitDialog, this,
-            [this](int type, KaProperty *, const QString &previous) { runSplitDialog(type, previous); });
+    connect(m_editor, &Editor::asyncShowBitCalcDialog, this, &HostWindow::runBitrateCalculator);
+    connect(m_editor, &Editor::asyncShowSplitDialog, this, &HostWindow::runSplitDialog);
     connect(m_editor, &Editor::showFloatWindow, this,
             [this](bool show) { m_handler.showProfileWindow(show); });
 
     const ProfilePropertyWindow *window = m_handler.profileWindow();
     connect(window, &ProfilePropertyWindow::applyProfileToAllItem, this, &HostWindow::applyToAll);
-    connect(window, &ProfilePropertyWindow::closed, this,
-            [this] { m_editor->findChild<QToolButton *>("makePropFloatBtn")->setChecked(false); });
+    connect(window, &ProfilePropertyWindow::closed, this, [this] {
+        m_editor->findChild<QToolButton *>("makePropFloatBtn")->setChecked(false);
+        m_editor->updateButtonText();
+    });
 }
 
 QList<Job *> HostWindow::selectedJobs()
@@ -220,7 +236,13 @@ void HostWindow::showSelection()
                              single && store().isPresetProfile(first.url));
 
     m_editor->putProfileData(records);
-    showJobs();
+    if (single) {
+        // The record may still hold items of a former codec, which the editor now no longer shows.
+        records.first()->values.removeIf(
+            [this](QVariantMap::iterator item) { return m_editor->getIDLabel(item.key()).isEmpty(); });
+    }
+    followAudioRateMode();
+    collectEdits();
 }
 
 void HostWindow::showJobs()
@@ -247,6 +269,23 @@ void HostWindow::replaceProfile(const QString &oldUrl, const QString &newUrl, co
         if (job.record.url == oldUrl)
             job.useProfile(newUrl, group);
     }
+}
+
+/// The new name is announced as another profile, which would cost the jobs their unsaved edits.
+void HostWindow::renameProfile()
+{
+    const QList<Job> before = m_jobs;
+    const QString oldUrl = selectedRecords().first()->url;
+    if (!KaProfileFileHandler::profileRename(this, m_handler.profileModel(), m_selector, m_editor))
+        return;
+
+    for (int row = 0; row < m_jobs.size(); ++row) {
+        if (before.at(row).record.url == oldUrl) {
+            m_jobs[row] = before.at(row);
+            m_selector->getCurrentProfile(m_jobs[row].record.url, m_jobs[row].record.group);
+        }
+    }
+    showSelection();
 }
 
 void HostWindow::collectEdits()
@@ -276,9 +315,30 @@ void HostWindow::copyToTwin(const KaProperty *property)
 /// Keeps a quality of the simple view and the bitrate that it stands for in step.
 void HostWindow::linkQuality(KaProperty *property, const QString &id)
 {
-    static const QStringList linked = {"b", "b/", "ab", "ab/", "vbrquality", "/cbrorvbr"};
-    if (linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
+    static const QStringList linked = {"b", "b/", "ab", "ab/", "vbrquality"};
+    // An extra stream's rate mode is left out, as the editor would take it for the standard stream's.
+    const bool rateMode = id == "/cbrorvbr";
+    if (rateMode || linked.contains(KamProfileUtils::removeAudioStreamSuffix(id)))
         setQualityValue(id, KaProfilePropertyManager::propertyValue(property));
+    if (rateMode || id == "vbrquality")
+        followAudioRateMode();
+}
+
+/// The audio quality stands for one of two items, depending on the rate mode. Only that one can be edited.
+void HostWindow::followAudioRateMode()
+{
+    const QList<KamProfileData *> records = selectedRecords();
+    bool variable = true;
+    for (KamProfileData *record : records) {
+        const QString id = hasVariableAudioRate(*record) ? "vbrquality" : "ab";
+        if (record->values.contains("ab/") && !record->values.value(id).toString().isEmpty())
+            m_editor->refreshItemProfileData(id, record->values.value(id), {record});
+        variable = variable && hasVariableAudioRate(*record);
+    }
+    m_editor->refreshQualityItem("ab", records);
+    m_editor->setItemValue("ab/", m_editor->mergeMediaItemQualityData("ab/", records));
+    m_editor->setItemEnable("ab", !variable);
+    m_editor->setItemEnable("vbrquality", variable);
 }
 
 void HostWindow::setQualityValue(const QString &id, const QVariant &value)
@@ -290,7 +350,7 @@ void HostWindow::setQualityValue(const QString &id, const QVariant &value)
     m_editor->refreshQualityItem(id, records);
 }
 
-void HostWindow::runBitrateCalculator(const QString &previousQuality)
+void HostWindow::runBitrateCalculator()
 {
     const Job &job = *selectedJobs().first();
     const int audioKbps = job.record.values.value("ab").toInt();
@@ -300,22 +360,24 @@ void HostWindow::runBitrateCalculator(const QString &previousQuality)
     KamBitrateCalc calculator(this, job.durationMs, sizeMB, audioKbps, videoKbps);
     if (calculator.exec() == QDialog::Accepted) {
         setQualityValue("b", calculator.videoBitrateInKBPS());
-        if (audioKbps != 0)
+        if (audioKbps != 0 && !hasVariableAudioRate(job.record))
             setQualityValue("ab", calculator.audioBitrateInKBPS());
     } else {
-        setQualityValue("b/", previousQuality);
+        // Each job goes back to the quality that its own bitrate stands for.
+        m_editor->refreshItemProfileDataByVideoSize(selectedRecords());
+        m_editor->refreshQualityItem("b/", selectedRecords());
     }
     collectEdits();
 }
 
-void HostWindow::runSplitDialog(int type, const QString &previousSplit)
+void HostWindow::runSplitDialog(int type)
 {
     using Dialog = KaProfileCustomSplitDialog;
     const bool bySize = type == -2;
     Dialog dialog(bySize ? Dialog::KAPCD_SPLIT_SIZE : Dialog::KAPCD_SPLIT_TIME, bySize ? 700 : 10, 1,
                   bySize ? 100000 : 600, this);
 
-    QString split = previousSplit;
+    QVariant split = m_editor->mergeMediaItemData(selectedRecords()).values.value("vs");
     if (dialog.exec() == QDialog::Accepted)
         split = bySize ? QStringLiteral("%1MB").arg(dialog.customData())
                        : QString::number(dialog.customData() * 60);

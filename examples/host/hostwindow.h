@@ -44,14 +44,16 @@ private:
 
     void chooseProfile(const QString &url, const QString &group);
     void replaceProfile(const QString &oldUrl, const QString &newUrl, const QString &group);
+    void renameProfile();
     void collectEdits();
     void applyToAll();
 
     void copyToTwin(const KaProperty *property);
     void linkQuality(KaProperty *property, const QString &id);
+    void followAudioRateMode();
     void setQualityValue(const QString &id, const QVariant &value);
-    void runBitrateCalculator(const QString &previousQuality);
-    void runSplitDialog(int type, const QString &previousSplit);
+    void runBitrateCalculator();
+    void runSplitDialog(int type);
 
     KamProfileHandler m_handler;
     KaProfileComboBox *const m_selector;

@@ -21,13 +21,14 @@ QString lines(const QMap<QString, QVariant> &values, const QString &idSuffix = {
 void Job::useProfile(const QString &url, const QString &group)
 {
     const KaProfileManager *store = KaProfileManager::instance();
+    const QVariant fileName = record.values.value("/filename", QFileInfo(source).completeBaseName());
     record = {};
     record.url = url;
     record.group = group;
     record.fileType = store->getFileTypeByExt(source);
     store->getPresetData(record, store->bSupportMultiAudio(url) ? int(extraAudioSources.size()) : 0);
 
-    record.values["/filename"] = QFileInfo(source).completeBaseName();
+    record.values["/filename"] = fileName;
     record.values["/videostream"] = record.values["/audiostream"] = source;
     record.extAu.addStandardAuUrl(source);
     for (int stream = 0; stream < record.extAu.extAuCounts(); ++stream)

@@ -10,7 +10,7 @@ struct Job
     QStringList extraAudioSources;
     KamProfileData record;
 
-    /// Starts the record afresh with the values of a profile.
+    /// Starts the record afresh with the values of a profile. The output file keeps its name.
     void useProfile(const QString &url, const QString &group);
 
     /// Takes over another job's profile and values, other than those that come from a job's own source.

@@ -19,6 +19,8 @@
 #include <kapropertybrowser/managers/katimepropertymanager.h>
 #include <kapropertybrowser/patterns_p.h>
 
+#include <QTime>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -185,9 +187,12 @@ KaProperty *KaProfilePropertyManagerPrivate::createProperty(const QDomElement &e
     if (!tree.intact())
         return nullptr;
 
-    // A time starts as the time of day, which must not be taken for a value of the profile.
-    if (manager == timeManager)
+    // A time starts as the time of day, which must not be shown or taken as a value of the profile.
+    if (manager == timeManager) {
+        const QSignalBlocker blocker(timeManager);
+        timeManager->setValue(property, QTime(0, 0));
         property->setValid(false);
+    }
     ProfileTree::setNote(property, Attr::DType, QString(kind.name));
     return property;
 }

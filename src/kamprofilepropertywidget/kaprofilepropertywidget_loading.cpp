@@ -12,6 +12,7 @@
 #include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/kaabstractpropertybrowser.h>
 #include <kapropertybrowser/kaproperty.h>
+#include <kapropertybrowser/managers/kaenumpropertymanager.h>
 
 #include <QDir>
 #include <QSignalBlocker>
@@ -85,6 +86,19 @@ void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged
     });
 }
 
+// Profiles without a codec in common leave one blank entry, which would give them all the first one's codec.
+void disableBlankCodecLists(const KaProperty *root)
+{
+    ProfileTree::walk(root, [](KaProperty *list) {
+        const QString id = list->propertyName();
+        const KaEnumPropertyManager *manager = ProfileTree::listManager(list);
+        if ((id == ItemId::VideoCodec || id == ItemId::AudioCodec) && manager
+            && manager->enumNames(list) == QStringList{QString()}) {
+            list->setEnabled(false);
+        }
+    });
+}
+
 } // namespace
 
 void KaProfilePropertyWidgetPrivate::complete(QDomDocument &doc)
@@ -142,6 +156,7 @@ void KaProfilePropertyWidgetPrivate::showRecords(const QList<KamProfileData *> &
     KaProfilePropertyManager::setProfileData(root, merged);
     if (records.size() > 1)
         markUnlistedVideoCodec(root, merged);
+    disableBlankCodecLists(root);
 }
 
 bool KaProfilePropertyWidget::setProfileTemplate(QDomDocument *doc)

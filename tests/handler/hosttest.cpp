@@ -100,7 +100,11 @@ private Q_SLOTS:
 
     void customProfileGoesTheWholeRoad();
     void dialogsAnswerTheEditorsRequests();
+    void cancelledDialogsLeaveEachJobItsOwnValue();
     void editsReachTheSelectedJobsOnly();
+    void jobsWithoutACommonCodecKeepTheirOwn();
+    void audioQualityFollowsTheRateMode();
+    void profileSavedForAPictureStartsAVideoAtZero();
     void commandLineFaultsAreReported_data();
     void commandLineFaultsAreReported();
 
@@ -165,13 +169,17 @@ void HostTest::nextRun()
     QCOMPARE(shown("audiostream", "ac"), "Mono");
 
     pickEntry(host.editor("simple", "vol"), "50%");
+    enterInto(host.editor("simple", "/filename"), "Dawn");
     host.click("Save");
+    QCOMPARE(host.value("/filename"), "Dawn");
 
+    pickEntry(host.editor("simple", "vs"), "CD (700 MB)"); // An unsaved edit.
     enterInNextDialog("Other", true);
     host.click("Rename...");
     QCOMPARE(customFiles(), {"1.format.xml"});
     QVERIFY(host.selector()->currentText().startsWith("Other"));
     QCOMPARE(host.value("vol"), "128");
+    QCOMPARE(host.value("vs"), "700MB");
     QCOMPARE(host.value("vprofile"), "main10");
 
     answerNext(QDialogButtonBox::Yes);
@@ -209,6 +217,26 @@ void HostTest::dialogsAnswerTheEditorsRequests()
     QCOMPARE(host.value("vs"), "1500");
 }
 
+void HostTest::cancelledDialogsLeaveEachJobItsOwnValue()
+{
+    Host host;
+    pickEntry(host.editor("simple", "b/"), "High");
+    pickEntry(host.editor("simple", "vs"), "CD (700 MB)");
+
+    host.selectJobs({0, 1});
+    answerNext(QDialogButtonBox::Cancel);
+    pickEntry(host.editor("simple", "b/"), "Bitrate Calculator...");
+    answerNext(QDialogButtonBox::Cancel);
+    pickEntry(host.editor("simple", "vs"), "Customize Split Size...");
+
+    const auto values = [&host](int job) {
+        host.selectJobs({job});
+        return QStringList{host.value("b"), host.value("b/"), host.value("vs")};
+    };
+    QCOMPARE(values(0), QStringList({"4000", "2", "700MB"}));
+    QCOMPARE(values(1), QStringList({"2500", "1", "-1"}));
+}
+
 void HostTest::editsReachTheSelectedJobsOnly()
 {
     Host host;
@@ -224,6 +252,57 @@ void HostTest::editsReachTheSelectedJobsOnly()
     host.click("Apply to All");
     host.selectJobs({2});
     QCOMPARE(host.value("b"), "4000");
+}
+
+void HostTest::jobsWithoutACommonCodecKeepTheirOwn()
+{
+    Host host;
+    host.pickProfile("flac");
+    host.selectJobs({0, 1});
+    QVERIFY(!host.editor("audiostream", "/acodec")->isEnabled());
+    QCOMPARE(host.value("acodec"), "flac");
+
+    host.selectJobs({1, 2});
+    QVERIFY(host.editor("audiostream", "/acodec")->isEnabled());
+}
+
+void HostTest::audioQualityFollowsTheRateMode()
+{
+    Host host;
+    pickEntry(host.editor("audiostream", "/acodec"), "MP3");
+    pickEntry(host.editor("audiostream", "/cbrorvbr"), "VBR");
+    pickEntry(host.editor("simple", "ab/"), "High");
+    enterInNextDialog("Variable");
+    host.click("Save As...");
+    QCOMPARE(host.value("vbrquality"), "2");
+    QCOMPARE(static_cast<QComboBox *>(host.editor("simple", "ab/"))->currentText(), "High");
+    QVERIFY(!host.editor("audiostream", "ab")->isEnabled());
+
+    host.click("Apply to All");
+    host.selectJobs({0, 1});
+    pickEntry(host.editor("audiostream", "vbrquality"), "8");
+    QCOMPARE(host.value("ab/"), "0");
+
+    // This codec has no rate mode.
+    host.selectJobs({0});
+    pickEntry(host.editor("audiostream", "/acodec"), "AAC");
+    host.selectJobs({1});
+    host.selectJobs({0});
+    pickEntry(host.editor("simple", "ab/"), "Low");
+    QCOMPARE(host.value("ab"), "96");
+    QCOMPARE(host.value("/cbrorvbr"), "");
+}
+
+void HostTest::profileSavedForAPictureStartsAVideoAtZero()
+{
+    Host host;
+    host.selectJobs({3});
+    enterInNextDialog("Slides");
+    host.click("Save As...");
+
+    host.selectJobs({0});
+    host.pickProfile("slides");
+    QCOMPARE(host.widget()->rootProp()->findProperty("ss")->valueText(), "00:00:00");
 }
 
 void HostTest::commandLineFaultsAreReported_data()

@@ -87,7 +87,7 @@ void markUnlistedVideoCodec(const KaProperty *root, const KamProfileData &merged
     });
 }
 
-/// Profiles without a codec in common leave one blank entry, which would give them all the first one's codec.
+/// Profiles without a codec in common leave one blank entry, and so nothing to choose.
 void disableBlankCodecLists(const KaProperty *root)
 {
     ProfileTree::walk(root, [](KaProperty *list) {

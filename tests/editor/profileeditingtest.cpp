@@ -387,6 +387,8 @@ void ProfileEditingTest::listWithoutCommonEntryCollectsNothing()
     QCOMPARE(widget.entries(list), QStringList{""});
     const QStringList before = describe(widget.collected());
 
+    // A codec list is disabled then, but a host may enable every item.
+    widget.item(list)->setEnabled(true);
     pickRow(widget.editor(list), 0);
 
     QCOMPARE(widget.text(list), "");

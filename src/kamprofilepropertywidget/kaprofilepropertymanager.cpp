@@ -184,12 +184,15 @@ KaProperty *KaProfilePropertyManager::rootProperty(const KaProperty *property)
 void KaProfilePropertyManager::clearUrls()
 {
     d->urls.clear();
+    d->knownUrls.clear();
 }
 
 void KaProfilePropertyManager::addUrl(const QString &url)
 {
-    if (!d->urls.contains(url))
-        d->urls.append(url);
+    if (d->knownUrls.contains(url))
+        return;
+    d->knownUrls.insert(url);
+    d->urls.append(url);
 }
 
 void KaProfilePropertyManager::initializeProperty(KaProperty *property)

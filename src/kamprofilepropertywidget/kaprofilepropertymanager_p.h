@@ -103,6 +103,8 @@ public:
     KaTimePropertyManager *const timeManager;
 
     QStringList urls;
+    /// The same, to look one up: a selection may hold a thousand profiles.
+    QSet<QString> knownUrls;
     /// The template of each root.
     QHash<const KaProperty *, QDomElement> elements;
 

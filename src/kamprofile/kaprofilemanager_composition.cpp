@@ -229,17 +229,22 @@ QDomDocument KaProfileManager::genDocumentTemplate(const QString &url, const QSt
 
     QDomDocument doc(d->ComposedDocType);
     QDomElement root = doc.appendChild(doc.importNode(profile, true)).toElement();
-    const QStringList &tags = d->groupLists.tags;
-    for (qsizetype i = 0; i < tags.size(); ++i) {
-        QDomElement section = root.firstChildElement(tags[i]);
-        replacePreset(section, presets.value(i));
+    d->composeCopy(*this, root, presets, fileType);
+    return doc;
+}
+
+void KaProfileManagerPrivate::composeCopy(const KaProfileManager &store, QDomElement &root,
+                                          const QStringList &presets, const QString &fileType) const
+{
+    for (qsizetype i = 0; i < groupLists.tags.size(); ++i) {
+        QDomElement section = root.firstChildElement(groupLists.tags[i]);
+        store.replacePreset(section, presets.value(i));
     }
 
     if (fileType == FileType::Picture || fileType == FileType::Pictures)
         adaptToPictures(root);
-    if (d->reducedTemplates)
+    if (reducedTemplates)
         reduce(root);
-    return doc;
 }
 
 void KaProfileManager::replacePreset(QDomElement &element, const QString &name) const

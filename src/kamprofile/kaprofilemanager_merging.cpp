@@ -67,6 +67,14 @@ void narrow(QStringList &common, const QStringList &names)
                  common.cend());
 }
 
+/// A new document whose root has the tag and the attributes of @p root.
+QDomDocument emptyDocumentLike(const QDomElement &root)
+{
+    QDomDocument doc(KaProfileManagerPrivate::ComposedDocType);
+    doc.appendChild(doc.importNode(root, false));
+    return doc;
+}
+
 /// The children that several elements all have, with the options that they share.
 ///
 /// It takes one element at a time, so that a thousand selected profiles need not all be composed at once.
@@ -94,6 +102,9 @@ public:
                 narrow(*item++, child);
         }
     }
+
+    bool isEmpty() const { return m_items.isEmpty(); }
+    bool contains(const QString &tag) const { return m_items.contains(tag); }
 
     void appendTo(QDomElement &root) const
     {
@@ -149,6 +160,22 @@ public:
     {
         for (const QString &tag : m_sectionTags)
             m_sections.append(CommonItems(first.documentElement().firstChildElement(tag)));
+    }
+
+    /// A copy of as much of @p profile as can still change the result. Most of a profile is texts, and
+    /// sections that a large selection soon has nothing of in common.
+    QDomDocument relevantPart(const QDomElement &profile) const
+    {
+        if (profile.isNull())
+            return {};
+        QDomDocument part = emptyDocumentLike(profile);
+        for (const QDomElement &child : Dom::children(profile)) {
+            const qsizetype section = m_sectionTags.indexOf(child.tagName());
+            const bool isSection = section >= 0;
+            if (isSection ? !m_sections[section].isEmpty() : m_topLevel.contains(child.tagName()))
+                part.documentElement().appendChild(part.importNode(child, isSection));
+        }
+        return part;
     }
 
     void add(const QDomDocument &doc)
@@ -209,14 +236,6 @@ QList<const KamProfileData *> distinctRecords(const QList<KamProfileData *> &rec
     return distinct;
 }
 
-/// A new document whose root has the tag and the attributes of @p root.
-QDomDocument emptyDocumentLike(const QDomElement &root)
-{
-    QDomDocument doc(KaProfileManagerPrivate::ComposedDocType);
-    doc.appendChild(doc.importNode(root, false));
-    return doc;
-}
-
 void copyTexts(QDomElement &merged, const QDomElement &section)
 {
     Dom::copyText(merged, section);
@@ -231,18 +250,20 @@ QDomDocument KaProfileManager::mergeTemplates(const QList<KamProfileData *> &rec
     if (records.isEmpty() || records.first()->url.isEmpty())
         return {};
     const QStringList &tags = d->groupLists.tags;
-    const auto compose = [&](const KamProfileData *record) {
-        return genDocumentTemplate(record->url, record->groupListTagValues(tags), record->fileType);
-    };
-
     QList<const KamProfileData *> others = distinctRecords(records, tags);
-    const QDomDocument first = compose(others.takeFirst());
+    const KamProfileData *leader = others.takeFirst();
+    const QDomDocument first =
+        genDocumentTemplate(leader->url, leader->groupListTagValues(tags), leader->fileType);
     if (others.isEmpty())
         return first;
 
     CommonProfile common(*d, first);
-    for (const KamProfileData *record : std::as_const(others))
-        common.add(compose(record));
+    for (const KamProfileData *record : std::as_const(others)) {
+        const QDomDocument part = common.relevantPart(d->root(record->url));
+        QDomElement root = part.documentElement();
+        d->composeCopy(*this, root, record->groupListTagValues(tags), record->fileType);
+        common.add(part);
+    }
     return common.takeDocument();
 }
 

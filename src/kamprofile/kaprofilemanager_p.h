@@ -58,6 +58,12 @@ public:
     void relabel(PropertyGroups &collected) const;
     void noteKind(const QDomElement &root);
 
+    // kaprofilemanager_composition.cpp
+    /// Puts the presets in place in a copy of a profile, or of some of its elements, and adapts it to the
+    /// source.
+    void composeCopy(const KaProfileManager &store, QDomElement &root, const QStringList &presets,
+                     const QString &fileType) const;
+
     // kaprofilemanager_queries.cpp
     static KAM_PROFILE_TYPE kindOf(const QDomElement &root);
     bool offersGpuEncoding(const QString &url) const;

@@ -201,6 +201,7 @@ double putRecordsMs(const ProfileFolder &folder, int count)
 {
     folder.install();
     Host host;
+    host.show();
     QList<KamProfileData> records;
     for (const QString &url : folder.urls().first(count))
         records.append(recordFor(url));

@@ -18,6 +18,13 @@ namespace {
 constexpr int GroupColumnAllowance = 100;
 constexpr int GroupPopupMargin = 8;
 
+/// A limit as Qt takes it: a negative one, from a skin or a host, stands for none, and Qt refuses sizes
+/// beyond QWIDGETSIZE_MAX.
+int sizeLimit(int value)
+{
+    return value < 0 ? QWIDGETSIZE_MAX : qMin(value, QWIDGETSIZE_MAX);
+}
+
 bool isDirection(const QString &popupDirection, QStringView side)
 {
     return popupDirection.compare(side, Qt::CaseInsensitive) == 0;
@@ -63,7 +70,7 @@ int KaProfileComboBoxPrivate::preparePopup()
 {
     if (const KaProfileListView *list = listView()) {
         q->setCurrentItem(m_url, QString());
-        return qMin(list->idealHeight(), m_maxViewHeight);
+        return qMin(list->idealHeight(), sizeLimit(m_maxViewHeight));
     }
 
     KaGroupItemView *groups = q->getGroupItemView();
@@ -73,7 +80,7 @@ int KaProfileComboBoxPrivate::preparePopup()
     int groupHeight = 0;
     int itemHeight = 0;
     groups->idealHeight(groupHeight, itemHeight);
-    return qMin(groupHeight, m_maxViewHeight) + GroupPopupMargin;
+    return qMin(groupHeight, sizeLimit(m_maxViewHeight)) + GroupPopupMargin;
 }
 
 QRect KaProfileComboBoxPrivate::popupGeometry(int height) const
@@ -167,13 +174,13 @@ void KaProfileComboBox::setMinViewWidth(int value)
 {
     d->m_minViewWidth =
         view()->objectName() == KaProfileViewType::List ? value - GroupColumnAllowance : value;
-    d->popupContainer()->setMinimumSize(qMax(0, d->m_minViewWidth), 0);
+    d->popupContainer()->setMinimumSize(qBound(0, d->m_minViewWidth, QWIDGETSIZE_MAX), 0);
 }
 
 void KaProfileComboBox::setMaxViewWidth(int value)
 {
     d->m_maxViewWidth = value;
-    d->popupContainer()->setMaximumSize(value < 0 ? QWIDGETSIZE_MAX : value, d->m_maxViewHeight);
+    d->popupContainer()->setMaximumSize(sizeLimit(value), sizeLimit(d->m_maxViewHeight));
 }
 
 void KaProfileComboBox::setMaxViewHeight(int value)

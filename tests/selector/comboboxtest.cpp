@@ -262,6 +262,37 @@ private Q_SLOTS:
         QCOMPARE(selector.popup()->geometry(), expected);
     }
 
+    /// A skin or a host may give any number; what Qt cannot take means no limit, and no profile goes out of
+    /// reach.
+    void limitsOutOfQtsRangeMeanNone_data()
+    {
+        QTest::addColumn<QString>("viewType");
+        QTest::addColumn<int>("limit");
+        for (const QString &viewType :
+             {QString(KaProfileViewType::Group), QString(KaProfileViewType::List)}) {
+            QTest::addRow("%s, negative", qPrintable(viewType)) << viewType << -100;
+            QTest::addRow("%s, too large", qPrintable(viewType)) << viewType << QWIDGETSIZE_MAX + 1;
+        }
+    }
+
+    void limitsOutOfQtsRangeMeanNone()
+    {
+        QFETCH(QString, viewType);
+        QFETCH(int, limit);
+        Selector unlimited(viewType);
+        QVERIFY(unlimited.open());
+        const QSize expected = unlimited.popup()->size();
+        unlimited.box.hidePopup();
+
+        Selector selector(viewType);
+        selector.box.setMinViewWidth(limit);
+        selector.box.setMinViewWidth(500);
+        selector.box.setMaxViewHeight(limit);
+        selector.box.setMaxViewWidth(limit);
+        QVERIFY(selector.open());
+        QCOMPARE(selector.popup()->size(), expected);
+    }
+
     void otherViewOpensAsQtsOwnPopup()
     {
         Selector selector(KaProfileViewType::List);

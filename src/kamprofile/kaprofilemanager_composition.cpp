@@ -287,7 +287,8 @@ void KaProfileManager::applyTemplates(QDomDocument &doc) const
         if (QDomDocument *shared = d->document(name))
             templates.append(shared);
         else
-            qDebug() << name << " is not in the templates.";
+            // Written out by hand: Qt's quoting would double a backslash of the name and drop the last blank.
+            qDebug().noquote().nospace() << '"' << name << "\"  is not in the templates. ";
     }
     applyTemplates(doc, templates);
     retranslateExtAudioTpl(doc);

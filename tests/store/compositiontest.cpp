@@ -191,9 +191,9 @@ private Q_SLOTS:
         const TemplateFolder folder(Files, "Tools, Inc; 2");
         QDomDocument doc = store().genDocumentTemplate(folder.url("film.format.xml"), {}, {});
         const QString general = folder.url("general.tmpl.xml");
-        doc.documentElement().setAttribute("templates", "missing ; " + general + ',' + general);
+        doc.documentElement().setAttribute("templates", R"(missing\one ; )" + general + ',' + general);
 
-        QTest::ignoreMessage(QtDebugMsg, R"("missing"  is not in the templates.)");
+        QTest::ignoreMessage(QtDebugMsg, R"("missing\one"  is not in the templates. )");
         store().applyTemplates(doc);
         QCOMPARE(elementAt(doc, "audiostream").attribute("label"), "Audio");
     }

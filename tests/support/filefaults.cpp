@@ -117,9 +117,9 @@ Entry enter(const QByteArray &name, std::initializer_list<Target> targets)
     bool watched = false;
     for (const Target &target : targets) {
         const QByteArray path = resolved(target);
-        const QString name = relative(path);
-        watched |= !name.isNull();
-        call.paths << (name.isNull() ? QFile::decodeName(path) : name);
+        const QString inFolder = relative(path);
+        watched |= !inFolder.isNull();
+        call.paths << (inFolder.isNull() ? QFile::decodeName(path) : inFolder);
         if (entry.path.isNull())
             entry.path = path;
     }
@@ -173,16 +173,22 @@ Function next(const char *symbol)
     return reinterpret_cast<Function>(dlsym(RTLD_NEXT, symbol));
 }
 
-void noteOpened(const QByteArray &path, int fd)
+bool isUnnamed(int flags)
+{
+    return (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+/// Notes the file that @p fd is open on. One without a name is told apart from the folder that it lies in.
+void noteOpened(const QByteArray &path, int flags, int fd)
 {
     const std::lock_guard lock(mutex);
     if (watch && fd >= 0)
-        watch->descriptors[fd] = path;
+        watch->descriptors[fd] = isUnnamed(flags) ? path + "/(unnamed)" : path;
 }
 
 mode_t modeOf(int flags, va_list arguments)
 {
-    return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+    return (flags & O_CREAT) || isUnnamed(flags) ? mode_t(va_arg(arguments, int)) : 0;
 }
 
 using Open = int (*)(const char *, int, ...);
@@ -195,13 +201,15 @@ using FdStat = int (*)(int, void *);
 int openFile(Open real, const char *path, int flags, mode_t mode)
 {
     return intercept<int>(
-        "open", {at(path)}, [&] { return real(path, flags, mode); }, noteOpened);
+        "open", {at(path)}, [&] { return real(path, flags, mode); },
+        [flags](const QByteArray &opened, int fd) { noteOpened(opened, flags, fd); });
 }
 
 int openFileAt(OpenAt real, int dirfd, const char *path, int flags, mode_t mode)
 {
     return intercept<int>(
-        "openat", {at(dirfd, path)}, [&] { return real(dirfd, path, flags, mode); }, noteOpened);
+        "openat", {at(dirfd, path)}, [&] { return real(dirfd, path, flags, mode); },
+        [flags](const QByteArray &opened, int fd) { noteOpened(opened, flags, fd); });
 }
 
 } // namespace

@@ -77,23 +77,23 @@ void KaProfileManager::loadCustomTemplates()
     const QString dir = userProfileDir();
     if (!QDir().mkpath(dir))
         return;
+    XmlFile::removeLeftovers(dir, FileSuffix::Profile);
     for (const QString &fileName : listFiles(dir, {FileSuffix::Profile})) {
         const QString path = ProfileUrl::inFolder(dir, fileName);
-        convertOldCustomProfile(path);
-        addFormatTemplate(path);
+        d->loadCustomProfile(path, d->convertIfOld(*this, path, XmlFile::read(path)));
     }
 }
 
 void KaProfileManager::addFormatTemplate(const QString &path)
 {
-    d->loadCustomProfile(path);
+    d->loadCustomProfile(path, XmlFile::read(path));
 }
 
-void KaProfileManagerPrivate::loadCustomProfile(const QString &path)
+void KaProfileManagerPrivate::loadCustomProfile(const QString &path, const QByteArray &content)
 {
     if (!path.endsWith(FileSuffix::Profile))
         return;
-    const QDomDocument doc = XmlFile::parse(path);
+    const QDomDocument doc = XmlFile::parsed(content);
     QDomElement root = doc.documentElement();
     if (root.isNull())
         return;

@@ -50,7 +50,8 @@ public:
     // kaprofilemanager_loading.cpp
     bool isFilteredOut(const QString &fileName) const;
     void loadTemplate(const QString &fileName);
-    void loadCustomProfile(const QString &path);
+    /// Loads @p content, read from @p path or written there, as loading a file does.
+    void loadCustomProfile(const QString &path, const QByteArray &content);
     QString resolved(const QString &reference) const;
     void resolveReferences(QDomElement &root) const;
     void prepareSharedTemplate(const QDomElement &root);
@@ -68,10 +69,17 @@ public:
     static KAM_PROFILE_TYPE kindOf(const QDomElement &root);
     bool offersGpuEncoding(const QString &url) const;
 
+    // kaprofilemanager_conversion.cpp
+    /// What the custom profile file @p path holds after it has been converted if it is an old one: the
+    /// converted content, or @p content as it was read when there was nothing to convert or writing failed.
+    QByteArray convertIfOld(const KaProfileManager &store, const QString &path,
+                            const QByteArray &content) const;
+
     // kaprofilemanager_custom.cpp
-    QString freeCustomUrl(const QString &vacatedUrl = {}) const;
-    QString installCustomProfile(const QDomElement &root, const QString &renamedUrl,
-                                 const QString &replacedUrl);
+    /// Puts @p content in place as a new custom profile, or as the profile @p renamedUrl under a new number,
+    /// and removes @p replacedUrl. Returns the new URL, or an empty one when nothing changed.
+    QString installCustomProfile(const QByteArray &content, const QString &renamedUrl,
+                                 const QByteArray &renamedContent, const QString &replacedUrl);
 
     QString templateDir;
     QString customDir;

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -62,6 +63,17 @@ namespace {
 constexpr int TemporarySuffixLength = 6;
 // Another file has a random temporary name only by a rare chance.
 constexpr int TemporaryNameAttempts = 8;
+
+/// Whether @p letters are cased as a person writes a word, as in "1.format.xml.backup" or ".Before": such a
+/// file is someone's copy. Of the random names that Qt gave temporary files, the few of this form stay
+/// behind; they are never loaded.
+bool isWord(QStringView letters)
+{
+    const QStringView rest = letters.sliced(1);
+    const bool restLower = std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isUpper(); });
+    const bool restUpper = std::none_of(rest.begin(), rest.end(), [](QChar c) { return c.isLower(); });
+    return restLower || (restUpper && letters.front().isUpper());
+}
 
 /// Syncs the folder of @p path, so that the names in it are on the disk.
 Change synced(const QString &path)
@@ -185,22 +197,26 @@ Change remove(const QString &path)
 QString temporaryPath(const QString &path)
 {
     static constexpr QLatin1StringView Letters("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    QString temporary = path + u'.';
-    for (int i = 0; i < TemporarySuffixLength; ++i)
-        temporary += Letters[QRandomGenerator::global()->bounded(int(Letters.size()))];
-    return temporary;
+    QString suffix;
+    while (suffix.isEmpty() || isWord(suffix)) {
+        suffix.clear();
+        for (int i = 0; i < TemporarySuffixLength; ++i)
+            suffix += Letters[QRandomGenerator::global()->bounded(int(Letters.size()))];
+    }
+    return path + u'.' + suffix;
 }
 
 void removeLeftovers(const QString &folder, const QString &suffix)
 {
     const QRegularExpression leftover(
         QRegularExpression::anchoredPattern(
-            QString(".+%1\\.[A-Za-z]{%2}")
+            QString(".+%1\\.([A-Za-z]{%2})")
                 .arg(QRegularExpression::escape(suffix), QString::number(TemporarySuffixLength))),
         QRegularExpression::CaseInsensitiveOption);
     // Without QDir::System, Files means regular files.
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
-        if (leftover.match(file.fileName()).hasMatch())
+        const QRegularExpressionMatch match = leftover.match(file.fileName());
+        if (match.hasMatch() && !isWord(match.capturedView(1)))
             std::ignore = remove(file.filePath());
     }
 }

@@ -136,16 +136,15 @@ private Q_SLOTS:
     {
         arrange("Mine");
         const QDir folder(store().customDir());
-        // Names as interrupted writers leave them: the file's name and six letters, as Qt makes them.
+        // Names as interrupted writers leave them: the file's name and six letters, as Qt makes them. Six
+        // letters that form a word are someone's copy.
         const QStringList leftovers = {"1.format.xml.AbCdEf", "12.format.xml.qwErty",
-                                       "Mine.FORMAT.XML.zzzzzz"};
-        const QStringList others = {"1.format.xml.AbCdE",
-                                    "1.format.xml.AbCdEfg",
-                                    "1.format.xml.AbCd3f",
-                                    "1.format.xml.AbC-ef",
-                                    "1.xml.AbCdEf",
-                                    ".format.xml.AbCdEf",
-                                    "notes.txt"};
+                                       "Mine.FORMAT.XML.zzzzzZ"};
+        const QStringList others = {"1.format.xml.backup",  "1.format.xml.Backup",
+                                    "1.format.xml.BACKUP",  "1.format.xml.AbCdE",
+                                    "1.format.xml.AbCdEfg", "1.format.xml.AbCd3f",
+                                    "1.format.xml.AbC-ef",  "1.xml.AbCdEf",
+                                    ".format.xml.AbCdEf",   "notes.txt"};
         for (const QString &name : leftovers + others)
             writeFile(folder.filePath(name), "<format><name>Copy</name></format>");
         QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.AbCdEf")));

@@ -93,13 +93,24 @@ void KaProfileManagerPrivate::loadCustomProfile(const QString &path)
 {
     if (!path.endsWith(FileSuffix::Profile))
         return;
-    const QDomDocument doc = XmlFile::parse(path);
+    const QDomDocument doc = parse(path, Failure::CustomProfileRefused);
     QDomElement root = doc.documentElement();
     if (root.isNull())
         return;
     addMissingCatalogs(root);
     resolveReferences(root);
     insert(path, doc);
+}
+
+QDomDocument KaProfileManagerPrivate::parse(const QString &path, Failure failure)
+{
+    XmlShape::Verdict shape = XmlShape::Verdict::Acceptable;
+    const QDomDocument doc = XmlFile::parse(path, &shape);
+    if (shape == XmlShape::Verdict::TooDeep)
+        trace(failure, "nested too deeply");
+    else if (shape == XmlShape::Verdict::TooManyElements)
+        trace(failure, "too many elements");
+    return doc;
 }
 
 bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
@@ -114,7 +125,7 @@ bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
 void KaProfileManagerPrivate::loadTemplate(const QString &fileName)
 {
     const QString url = ProfileUrl::inFolder(templateDir, fileName);
-    const QDomDocument doc = XmlFile::parse(url);
+    const QDomDocument doc = parse(url, Failure::TemplateRefused);
     QDomElement root = doc.documentElement();
     if (root.tagName() != Tag::Format && root.tagName() != Tag::Preset)
         return;

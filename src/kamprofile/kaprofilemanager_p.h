@@ -18,10 +18,12 @@ public:
     /// The failure points, by the numbers under which the trace log knows them.
     enum class Failure {
         SetLangNoGeneralTemplate = 488,
+        TemplateRefused = 1571,
+        CustomProfileRefused = 1611,
         ItemTypeNoGeneralTemplate = 2823,
         MetadataNoProfile = 2855,
     };
-    static void trace(Failure failure);
+    static void trace(Failure failure, const char *message = "");
 
     static constexpr QLatin1StringView GeneralTemplate{"general.tmpl.xml"};
     static constexpr QLatin1StringView ComposedDocType{"template"};
@@ -48,6 +50,8 @@ public:
     void clear();
 
     // kaprofilemanager_loading.cpp
+    /// The document in the file, or null; a file past the limits of XmlShape also traces @p failure.
+    static QDomDocument parse(const QString &path, Failure failure);
     bool isFilteredOut(const QString &fileName) const;
     void loadTemplate(const QString &fileName);
     void loadCustomProfile(const QString &path);

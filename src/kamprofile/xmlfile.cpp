@@ -16,8 +16,10 @@ bool isLegal(char16_t unit)
     return unit < 0xfffe && !QChar::isSurrogate(unit);
 }
 
-QDomDocument parseContent(const QByteArray &content)
+QDomDocument parseContent(const QByteArray &content, XmlShape::Verdict *shape = nullptr)
 {
+    if (!XmlShape::admits(content, shape))
+        return {};
     constexpr bool NamespaceProcessing = true;
     QDomDocument doc;
     return doc.setContent(content, NamespaceProcessing) ? doc : QDomDocument();
@@ -32,9 +34,9 @@ QByteArray read(const QString &path)
                                                                                      : QByteArray();
 }
 
-QDomDocument parse(const QString &path)
+QDomDocument parse(const QString &path, XmlShape::Verdict *shape)
 {
-    return parseContent(read(path));
+    return parseContent(read(path), shape);
 }
 
 QString legalText(const QString &text)

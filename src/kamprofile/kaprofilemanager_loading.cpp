@@ -175,7 +175,7 @@ void KaProfileManagerPrivate::collectGroup(const QDomElement &element, PropertyG
     const QString tag = element.tagName();
     const bool wanted =
         propertyGroupFilter.isEmpty() || propertyGroupFilter.contains(tag, Qt::CaseInsensitive);
-    if (!wanted || collected.tags.contains(tag))
+    if (!wanted || collected.known.contains(tag))
         return;
 
     QDomElement source = labelDocument.createElement(tag);
@@ -183,6 +183,7 @@ void KaProfileManagerPrivate::collectGroup(const QDomElement &element, PropertyG
     for (const QDomElement &label : Dom::children(element, Tag::Label))
         Dom::appendCopy(source, label);
 
+    collected.known.insert(tag);
     collected.tags.append(tag);
     collected.labels.append(translatedText(source, Tag::Label));
     collected.labelSources.append(source);

@@ -3,10 +3,12 @@
 #include "kaprofilemanager.h"
 
 #include <QMultiHash>
+#include <QSet>
 
 /// The groups of one kind that the shared templates declare. The three lists pair by position.
 struct PropertyGroups
 {
+    QSet<QString> known; ///< The tags, for telling a new one.
     QStringList tags;
     QStringList labels;
     QList<QDomElement> labelSources; ///< Each group's label in all languages.

@@ -2,7 +2,10 @@
 
 #include <kamprofile/xmlshape_p.h>
 
+#include <QElapsedTimer>
 #include <QStringEncoder>
+
+#include <algorithm>
 
 using namespace TestSupport;
 
@@ -55,6 +58,39 @@ const QMap<QString, QByteArray> BaseFiles = {
     {"base.format.xml", "<format unique_id='base'><name>Base</name><catalog><item>Phones</item></catalog>"
                         "<videostream><size id='s'>640x480</size></videostream></format>"},
 };
+
+/// A shared template whose one group defines @p width items side by side.
+QByteArray wideDefinitions(int width)
+{
+    QByteArray items;
+    for (int i = 0; i < width; ++i) {
+        const QByteArray tag = "item" + QByteArray::number(i);
+        items += '<' + tag + " id='" + tag + "' items='a,b,c'><label lang='en'>Item</label></" + tag + '>';
+    }
+    return "<format><videostream dtype='group'>" + items + "</videostream></format>";
+}
+
+/// A profile whose group holds @p width of those items, in the reverse order.
+QByteArray wideProfile(int width)
+{
+    QByteArray items;
+    for (int i = width - 1; i >= 0; --i)
+        items += "<item" + QByteArray::number(i) + ">a</item" + QByteArray::number(i) + '>';
+    return "<format><name>Wide</name><videostream>" + items + "</videostream></format>";
+}
+
+/// The shortest of @p runs, which is the least disturbed by whatever else the machine does.
+double shortestMs(int runs, const std::function<void()> &action)
+{
+    double shortest = std::numeric_limits<double>::max();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        action();
+        shortest = std::min(shortest, timer.nsecsElapsed() / 1e6);
+    }
+    return shortest;
+}
 
 /// All that the store holds, with the folders left out, so that two loads can be compared.
 QString storeState()
@@ -203,6 +239,42 @@ private Q_SLOTS:
                  QStringList("1.format.xml"));
         QCOMPARE(readFile(custom), deepCustom);
         QCOMPARE(readFile(folder.path(Kind::Profile)), deepProfile);
+    }
+
+    void compositionTakesTimeInProportionToWidth_data()
+    {
+        QTest::addColumn<bool>("merged");
+        QTest::newRow("one profile") << false;
+        QTest::newRow("two profiles merged") << true;
+    }
+
+    void compositionTakesTimeInProportionToWidth()
+    {
+        QFETCH(bool, merged);
+        const auto composingMs = [merged](int width) {
+            const TemplateFolder folder({{"general.tmpl.xml", wideDefinitions(width)},
+                                         {"a.format.xml", wideProfile(width)},
+                                         {"b.format.xml", wideProfile(width / 2)}});
+            KamProfileData first = recordOf(folder.url("a.format.xml"));
+            KamProfileData second = recordOf(folder.url("b.format.xml"));
+            // A short run is the more easily disturbed.
+            return shortestMs(width < 1000 ? 9 : 3, [&] {
+                QDomDocument doc = merged ? store().mergeTemplates({&first, &second})
+                                          : store().genDocumentTemplate(first.url, {}, "video");
+                store().applyTemplates(doc);
+            });
+        };
+
+        // Forty times the width takes about forty times as long, and well over a hundred times as long where
+        // the work grows with the square of the width.
+        constexpr int Narrow = 100;
+        constexpr int Wide = 4000;
+        const double narrowMs = composingMs(Narrow);
+        const double wideMs = composingMs(Wide);
+        const QString times = QString("%1 ms for %2 items, %3 ms for %4")
+                                  .arg(QString::number(narrowMs), QString::number(Narrow),
+                                       QString::number(wideMs), QString::number(Wide));
+        QVERIFY2(wideMs < 2.5 * Wide / Narrow * narrowMs, qPrintable(times));
     }
 };
 

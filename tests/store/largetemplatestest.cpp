@@ -59,23 +59,29 @@ const QMap<QString, QByteArray> BaseFiles = {
                         "<videostream><size id='s'>640x480</size></videostream></format>"},
 };
 
-/// A shared template whose one group defines @p width items side by side.
-QByteArray wideDefinitions(int width)
+/// A shared template whose one group defines @p width items side by side, or else one item.
+QByteArray wideDefinitions(int width, bool options)
 {
     QByteArray items;
-    for (int i = 0; i < width; ++i) {
+    for (int i = 0; i < (options ? 1 : width); ++i) {
         const QByteArray tag = "item" + QByteArray::number(i);
         items += '<' + tag + " id='" + tag + "' items='a,b,c'><label lang='en'>Item</label></" + tag + '>';
     }
     return "<format><videostream dtype='group'>" + items + "</videostream></format>";
 }
 
-/// A profile whose group holds @p width of those items, in the reverse order.
-QByteArray wideProfile(int width)
+/// A profile whose group holds @p width of those items in the reverse order, or else one with @p width
+/// options.
+QByteArray wideProfile(int width, bool options)
 {
     QByteArray items;
-    for (int i = width - 1; i >= 0; --i)
+    QByteArrayList optionList;
+    for (int i = width - 1; i >= 0; --i) {
         items += "<item" + QByteArray::number(i) + ">a</item" + QByteArray::number(i) + '>';
+        optionList += 'o' + QByteArray::number(i);
+    }
+    if (options)
+        items = "<item0 items='" + optionList.join(',') + "'/>";
     return "<format><name>Wide</name><videostream>" + items + "</videostream></format>";
 }
 
@@ -244,17 +250,25 @@ private Q_SLOTS:
     void compositionTakesTimeInProportionToWidth_data()
     {
         QTest::addColumn<bool>("merged");
-        QTest::newRow("one profile") << false;
-        QTest::newRow("two profiles merged") << true;
+        QTest::addColumn<bool>("options");
+        QTest::addColumn<int>("wide");
+        // Forty times the width takes about forty times as long, and well over a hundred times as long where
+        // the work grows with the square of the width. Long option lists are quick until they are much
+        // longer.
+        QTest::newRow("one profile") << false << false << 4000;
+        QTest::newRow("two profiles merged") << true << false << 4000;
+        QTest::newRow("options of two profiles merged") << true << true << 40000;
     }
 
     void compositionTakesTimeInProportionToWidth()
     {
         QFETCH(bool, merged);
-        const auto composingMs = [merged](int width) {
-            const TemplateFolder folder({{"general.tmpl.xml", wideDefinitions(width)},
-                                         {"a.format.xml", wideProfile(width)},
-                                         {"b.format.xml", wideProfile(width / 2)}});
+        QFETCH(bool, options);
+        QFETCH(int, wide);
+        const auto composingMs = [merged, options](int width) {
+            const TemplateFolder folder({{"general.tmpl.xml", wideDefinitions(width, options)},
+                                         {"a.format.xml", wideProfile(width, options)},
+                                         {"b.format.xml", wideProfile(width / 2, options)}});
             KamProfileData first = recordOf(folder.url("a.format.xml"));
             KamProfileData second = recordOf(folder.url("b.format.xml"));
             // A short run is the more easily disturbed.
@@ -265,16 +279,13 @@ private Q_SLOTS:
             });
         };
 
-        // Forty times the width takes about forty times as long, and well over a hundred times as long where
-        // the work grows with the square of the width.
         constexpr int Narrow = 100;
-        constexpr int Wide = 4000;
         const double narrowMs = composingMs(Narrow);
-        const double wideMs = composingMs(Wide);
-        const QString times = QString("%1 ms for %2 items, %3 ms for %4")
+        const double wideMs = composingMs(wide);
+        const QString times = QString("%1 ms at width %2, %3 ms at width %4")
                                   .arg(QString::number(narrowMs), QString::number(Narrow),
-                                       QString::number(wideMs), QString::number(Wide));
-        QVERIFY2(wideMs < 2.5 * Wide / Narrow * narrowMs, qPrintable(times));
+                                       QString::number(wideMs), QString::number(wide));
+        QVERIFY2(wideMs < 2.5 * wide / Narrow * narrowMs, qPrintable(times));
     }
 };
 

@@ -43,6 +43,22 @@ QStringList listFiles(const QString &dir, const QStringList &suffixes)
     return names;
 }
 
+/// The message of the trace-log entry for a file that is refused.
+const char *reasonOf(XmlShape::Verdict shape)
+{
+    switch (shape) {
+    case XmlShape::Verdict::Acceptable:
+        break;
+    case XmlShape::Verdict::TooDeep:
+        return "nested too deeply";
+    case XmlShape::Verdict::TooManyElements:
+        return "too many elements";
+    case XmlShape::Verdict::TooManyAttributes:
+        return "too many attributes";
+    }
+    return "";
+}
+
 void addMissingCatalogs(QDomElement &root)
 {
     for (const QLatin1StringView tag : Tag::Catalogs) {
@@ -106,10 +122,8 @@ QDomDocument KaProfileManagerPrivate::parse(const QString &path, Failure failure
 {
     XmlShape::Verdict shape = XmlShape::Verdict::Acceptable;
     const QDomDocument doc = XmlFile::parse(path, &shape);
-    if (shape == XmlShape::Verdict::TooDeep)
-        trace(failure, "nested too deeply");
-    else if (shape == XmlShape::Verdict::TooManyElements)
-        trace(failure, "too many elements");
+    if (shape != XmlShape::Verdict::Acceptable)
+        trace(failure, reasonOf(shape));
     return doc;
 }
 

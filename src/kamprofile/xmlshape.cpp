@@ -11,8 +11,9 @@ namespace XmlShape {
 
 namespace {
 
-/// Counts the levels and the elements of a document in one pass over its markup, passing over what holds
-/// none: comments, character data, processing instructions, the document type and attribute values.
+/// Counts the levels, the elements and their attributes in one pass over a document's markup, passing over
+/// what holds none: comments, character data, processing instructions, the document type and attribute
+/// values.
 ///
 /// It is no parser: where a document is not well-formed it may count anything, since QDom refuses it anyway.
 template <typename Char>
@@ -147,9 +148,11 @@ private:
             --m_depth;
     }
 
-    /// Moves past the end of a start tag. It reports whether the tag closes the element too.
+    /// Moves past the end of a start tag, counting its attributes by their '='. It reports whether the tag
+    /// closes the element too.
     bool skipTag()
     {
+        int attributes = 0;
         Char previous = 0;
         while (m_at < m_end) {
             const Char c = *m_at++;
@@ -157,6 +160,8 @@ private:
                 return previous == Char('/');
             if (isQuote(c))
                 skipQuoted(c);
+            else if (c == Char('=') && ++attributes > MaxAttributes)
+                m_verdict = Verdict::TooManyAttributes;
             previous = c;
         }
         return false;

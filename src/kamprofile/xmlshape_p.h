@@ -12,12 +12,14 @@ namespace XmlShape {
 inline constexpr int MaxDepth = 64;
 /// The largest real template has about 480 elements. Provisional: what the editor can show in a moment.
 inline constexpr qsizetype MaxElements = 10'000;
+/// Real elements have up to six. QDom, and a copy of an element's attributes, take time quadratic in them.
+inline constexpr int MaxAttributes = 64;
 
-enum class Verdict { Acceptable, TooDeep, TooManyElements };
+enum class Verdict { Acceptable, TooDeep, TooManyElements, TooManyAttributes };
 
 /// Whether the elements that QDomDocument would build of @p content stay within the limits. It never counts
-/// fewer levels or elements than QDom would build, in any encoding that QDom reads; it may count more for
-/// content that QDom would refuse anyway. @p verdict, when given, receives the reason.
+/// fewer levels, elements or attributes than QDom would build, in any encoding that QDom reads; it may count
+/// more for content that QDom would refuse anyway. @p verdict, when given, receives the reason.
 bool admits(QByteArrayView content, Verdict *verdict = nullptr);
 
 } // namespace XmlShape

@@ -11,6 +11,7 @@ using namespace TestSupport;
 
 namespace {
 
+using XmlShape::MaxAttributes;
 using XmlShape::MaxDepth;
 using XmlShape::MaxElements;
 
@@ -44,6 +45,14 @@ QByteArray nested(int levels, const QByteArray &attributes = {})
 QByteArray siblings(qsizetype count)
 {
     return QByteArray("<customdata key='k' value='v'/>").repeated(count);
+}
+
+QByteArray withAttributes(int count)
+{
+    QByteArray item = "<customdata";
+    for (int i = 0; i < count; ++i)
+        item += " a" + QByteArray::number(i) + "='='";
+    return item + "/>";
 }
 
 QByteArray utf16(const QByteArray &document)
@@ -179,6 +188,8 @@ private Q_SLOTS:
             {"nested 5,000 levels deep", {}, nested(5000), false},
             {"elements within the limit", {}, siblings(MaxElements - 100), true},
             {"too many elements", {}, siblings(MaxElements), false},
+            {"attributes to the limit", {}, withAttributes(MaxAttributes), true},
+            {"too many attributes", {}, withAttributes(MaxAttributes + 1), false},
             {"depth in a comment", {}, "<!--" + nested(5000) + "-->", true},
             {"depth in character data", {}, "<![CDATA[" + nested(5000) + "]]>", true},
             {"depth in a processing instruction", {}, "<?note " + nested(5000) + "?>", true},

@@ -3,10 +3,12 @@
 #include "kaprofilemanager.h"
 
 #include <QMultiHash>
+#include <QSet>
 
 /// The groups of one kind that the shared templates declare. The three lists pair by position.
 struct PropertyGroups
 {
+    QSet<QString> known; ///< The tags, for telling a new one.
     QStringList tags;
     QStringList labels;
     QList<QDomElement> labelSources; ///< Each group's label in all languages.
@@ -18,10 +20,12 @@ public:
     /// The failure points, by the numbers under which the trace log knows them.
     enum class Failure {
         SetLangNoGeneralTemplate = 488,
+        TemplateRefused = 1571,
+        CustomProfileRefused = 1611,
         ItemTypeNoGeneralTemplate = 2823,
         MetadataNoProfile = 2855,
     };
-    static void trace(Failure failure);
+    static void trace(Failure failure, const char *message = "");
 
     static constexpr QLatin1StringView GeneralTemplate{"general.tmpl.xml"};
     static constexpr QLatin1StringView ComposedDocType{"template"};
@@ -48,6 +52,9 @@ public:
     void clear();
 
     // kaprofilemanager_loading.cpp
+    /// The document of a file's @p content, or null; content past the limits of XmlShape also traces
+    /// @p failure.
+    static QDomDocument parse(const QByteArray &content, Failure failure);
     bool isFilteredOut(const QString &fileName) const;
     void loadTemplate(const QString &fileName);
     /// Loads @p content, read from @p path or written there, as loading a file does.

@@ -24,13 +24,6 @@ bool isLegal(char16_t unit)
     return unit < 0xfffe && !QChar::isSurrogate(unit);
 }
 
-QDomDocument parseContent(const QByteArray &content)
-{
-    constexpr bool NamespaceProcessing = true;
-    QDomDocument doc;
-    return doc.setContent(content, NamespaceProcessing) ? doc : QDomDocument();
-}
-
 } // namespace
 
 QByteArray read(const QString &path)
@@ -42,7 +35,7 @@ QByteArray read(const QString &path)
 
 QDomDocument parse(const QString &path)
 {
-    return parseContent(read(path));
+    return parsed(read(path));
 }
 
 QString legalText(const QString &text)
@@ -137,9 +130,13 @@ Change renameUnlessTaken(const QString &from, const QString &to)
 
 } // namespace
 
-QDomDocument parsed(const QByteArray &content)
+QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape)
 {
-    return parseContent(content);
+    if (!XmlShape::admits(content, shape))
+        return {};
+    constexpr bool NamespaceProcessing = true;
+    QDomDocument doc;
+    return doc.setContent(content, NamespaceProcessing) ? doc : QDomDocument();
 }
 
 Existence exists(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xmlshape_p.h"
+
 #include <QDomDocument>
 
 /// The store's only way to the files. The operations that change one do all of it or nothing.
@@ -7,14 +9,15 @@ namespace XmlFile {
 
 /// Empty when the file cannot be read.
 QByteArray read(const QString &path);
-/// A null document when the file cannot be read or is not well-formed.
+/// A null document when the file cannot be read, or parsed() refuses its content.
 QDomDocument parse(const QString &path);
 
 /// Drops the characters that XML forbids. QDom writes them as they are, and the file would never parse again.
 QString legalText(const QString &text);
 
-/// A null document when @p content is not well-formed, as parse() would read it from a file.
-QDomDocument parsed(const QByteArray &content);
+/// A null document when @p content is not well-formed or is past the limits of XmlShape; @p shape, when
+/// given, tells whether it is the last.
+QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape = nullptr);
 
 enum class Existence { Exists, Absent, Unknown };
 /// Unknown when the system cannot tell.

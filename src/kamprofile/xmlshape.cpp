@@ -247,9 +247,8 @@ QString declaredEncoding(QStringView text)
 QString declaredEncoding(QByteArrayView bytes)
 {
     const QByteArrayView text = bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes;
-    return text.startsWith("<?xml")
-               ? declaredEncoding(QString::fromLatin1(text.first(text.indexOf("?>") + 1)))
-               : QString();
+    const qsizetype end = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
+    return end < 0 ? QString() : declaredEncoding(QString::fromLatin1(text.first(end + 2)));
 }
 
 } // namespace

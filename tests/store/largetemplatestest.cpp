@@ -3,6 +3,7 @@
 #include <kamprofile/xmlshape_p.h>
 
 #include <QElapsedTimer>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -59,6 +60,12 @@ QByteArray utf16(const QByteArray &document)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     return encoder.encode(QString::fromUtf8(document));
+}
+
+/// @p document in UTF-7, which its declaration names: it starts out as ASCII, but with its markup in base64.
+QByteArray utf7(QByteArray document)
+{
+    return "<?xml version='1.0' encoding='UTF-7'?>" + document.replace("<", "+ADw-").replace(">", "+AD4-");
 }
 
 const QMap<QString, QByteArray> BaseFiles = {
@@ -214,6 +221,12 @@ private Q_SLOTS:
             }
             const QByteArray deepUtf16 = utf16(wrapped(kind, {}, deep, ++serial));
             QTest::addRow("%s: nested too deep in UTF-16", kindName[int(kind)]) << kind << deepUtf16 << false;
+            // QDom reads what Qt can decode, and without ICU that is no UTF-7.
+            if (QStringDecoder("UTF-7").isValid()) {
+                const QByteArray deepUtf7 = utf7(wrapped(kind, {}, deep, ++serial));
+                QTest::addRow("%s: nested too deep in UTF-7", kindName[int(kind)])
+                    << kind << deepUtf7 << false;
+            }
         }
     }
 

@@ -185,6 +185,20 @@ QString writeTemporary(const QString &path, const QByteArray &content)
     return {};
 }
 
+bool makeFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name, 0777) != 0) {
+        struct stat status = {};
+        if (errno == EEXIST)
+            return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+        const QString parent = QFileInfo(path).path();
+        if (errno != ENOENT || parent == path || !makeFolder(parent) || ::mkdir(name, 0777) != 0)
+            return false;
+    }
+    return synced(path) == Change::Done;
+}
+
 Change replace(const QString &path, const QByteArray &content)
 {
     const QString temporary = writeTemporary(path, content);

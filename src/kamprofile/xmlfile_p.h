@@ -39,11 +39,13 @@ inline bool tookEffect(Change change)
 }
 
 // A file gets its name only once its content is on the disk, and the folder is synced after each rename, link
-// and unlink. A process that dies during a change leaves the folder as it was before it or after it, and at
-// worst a temporary file that removeLeftovers() knows.
+// and unlink, and its own folder after it is made. A process that dies during a change leaves the folder as
+// it was before it or after it, and at worst a temporary file that removeLeftovers() knows.
 
 /// A new file named as temporaryPath(@p path) that holds @p content; empty after a failure.
 QString writeTemporary(const QString &path, const QByteArray &content);
+/// Makes the folder @p path, and those that it lies in, unless it is there.
+[[nodiscard]] bool makeFolder(const QString &path);
 /// Gives the file @p path the new @p content in one step.
 [[nodiscard]] Change replace(const QString &path, const QByteArray &content);
 /// Renames a file within its folder unless something has the name @p to already. Where the file system

@@ -102,6 +102,34 @@ private Q_SLOTS:
         QCOMPARE(loadedProfiles(), "1:Mine");
     }
 
+    void madeFolderIsSyncedIntoItsParent_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loading") << true;
+        QTest::newRow("save as") << false;
+    }
+
+    /// Else a power cut could take the folder back, with the profiles saved in it.
+    void madeFolderIsSyncedIntoItsParent()
+    {
+        QFETCH(bool, loading);
+        const QString folder = store().customDir();
+        QVERIFY(!QFileInfo::exists(folder));
+        FileCalls calls(QFileInfo(folder).path());
+        if (loading)
+            store().loadCustomTemplates();
+        else
+            QCOMPARE(saveAs("Mine"), customUrl(1));
+
+        QStringList changes;
+        for (const FileCall &call : calls.calls()) {
+            if (!call.failed
+                && (call.name == "mkdir" || (call.name == "fsync" && call.paths == QStringList("."))))
+                changes << call.text();
+        }
+        QCOMPARE(changes, QStringList({"mkdir profiles_users", "fsync ."}));
+    }
+
     void profileIsForgottenOnlyWithItsFile()
     {
         arrange("Stuck Vanished");

@@ -40,7 +40,8 @@ inline bool tookEffect(Change change)
 
 // A file gets its name only once its content is on the disk, and the folder is synced after each rename, link
 // and unlink, and its own folder after it is made. A process that dies during a change leaves the folder as
-// it was before it or after it, and at worst a temporary file that removeLeftovers() knows.
+// it was before it or after it, and at worst a temporary file or a second name of a file, which
+// removeLeftovers() knows.
 
 /// A new file named as temporaryPath(@p path) that holds @p content; empty after a failure.
 QString writeTemporary(const QString &path, const QByteArray &content);

@@ -56,6 +56,15 @@ QByteArray withAttributes(int count)
     return item + "/>";
 }
 
+/// A document type that gives every "customdata" element @p count attributes by default.
+QByteArray withDefaults(int count)
+{
+    QByteArray declaration = "<!DOCTYPE x [<!ATTLIST customdata";
+    for (int i = 0; i < count; ++i)
+        declaration += " d" + QByteArray::number(i) + " CDATA 'd'";
+    return declaration + ">]>";
+}
+
 QByteArray utf16(const QByteArray &document)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
@@ -197,6 +206,11 @@ private Q_SLOTS:
             {"too many elements", {}, siblings(MaxElements), false},
             {"attributes to the limit", {}, withAttributes(MaxAttributes), true},
             {"too many attributes", {}, withAttributes(MaxAttributes + 1), false},
+            {"attributes with defaults to the limit", withDefaults(MaxAttributes - 2), siblings(100), true},
+            {"too many attributes with defaults", withDefaults(MaxAttributes - 1), siblings(100), false},
+            {"declarations from a parameter entity",
+             "<!DOCTYPE x [<!ENTITY % list \"<!ATTLIST customdata d CDATA 'd'>\"> %list;]>", siblings(1),
+             false},
             {"depth in a comment", {}, "<!--" + nested(5000) + "-->", true},
             {"depth in character data", {}, "<![CDATA[" + nested(5000) + "]]>", true},
             {"depth in a processing instruction", {}, "<?note " + nested(5000) + "?>", true},

@@ -71,6 +71,14 @@ void collectValue(const KaProperty *item, KamProfileData &data)
     }
 }
 
+/// Qt's QMap::insert() of a whole map copies the map inserted into, which would make collecting a wide tree
+/// take time quadratic in its groups.
+void insertAll(QMap<QString, QVariant> &into, const QMap<QString, QVariant> &values)
+{
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        into.insert(value.key(), value.value());
+}
+
 /// A group list or group node is one extra stream, or else has its values filed under its text as well.
 void collectSection(const KaProperty *section, KamProfileData &data, bool withQualities)
 {
@@ -80,8 +88,8 @@ void collectSection(const KaProperty *section, KamProfileData &data, bool withQu
     if (const int stream = KamProfileUtils::getAudioStreamExIndexByProperty(section); stream >= 0) {
         KamProfileUtils::copyAudioStreamItemValue(&nested, &data, stream);
     } else if (!nested.values.isEmpty()) {
-        data.values.insert(nested.values);
-        data.groupValues[section->valueText()].insert(nested.values);
+        insertAll(data.values, nested.values);
+        insertAll(data.groupValues[section->valueText()], nested.values);
     }
 }
 
@@ -98,7 +106,7 @@ void collectGroup(const KaProperty *group, KamProfileData &data, bool withQualit
         if (!qualities.isEmpty())
             data.extAu.setExtAuQuality(QualityList::split(qualities), stream);
     }
-    data.values.insert(nested.values);
+    insertAll(data.values, nested.values);
     if (withQualities && group->propertyName() == ItemId::Simple) {
         data.videoItemData = nested.videoItemData;
         data.audioItemData = nested.audioItemData;

@@ -15,6 +15,17 @@ QList<QDomElement> children(const QDomNode &parent, const QString &tag)
     return found;
 }
 
+QHash<QString, QDomElement> firstChildrenByTag(const QDomNode &parent)
+{
+    QHash<QString, QDomElement> found;
+    for (QDomElement child = parent.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (const QString tag = child.tagName(); !found.contains(tag))
+            found.insert(tag, child);
+    }
+    return found;
+}
+
 QDomElement descend(const QDomNode &from, const QStringList &tags)
 {
     QDomNode node = from;

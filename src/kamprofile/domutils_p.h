@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QStringList>
 
@@ -9,6 +10,8 @@ namespace Dom {
 
 /// The child elements with @p tag, or all of them. It is a snapshot: the caller may move or remove them.
 QList<QDomElement> children(const QDomNode &parent, const QString &tag = {});
+/// The first child element of each tag, for looking up many tags in a wide element.
+QHash<QString, QDomElement> firstChildrenByTag(const QDomNode &parent);
 /// The element that is reached by taking the first child with each of @p tags in turn.
 QDomElement descend(const QDomNode &from, const QStringList &tags);
 /// The element after @p element in document order, children first; null after the document's last.

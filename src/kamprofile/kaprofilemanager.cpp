@@ -8,9 +8,9 @@
 
 #include <QDir>
 
-void KaProfileManagerPrivate::trace(Failure failure)
+void KaProfileManagerPrivate::trace(Failure failure, const char *message)
 {
-    logFailure("kamprofile/kaprofilemanager", int(failure));
+    logFailure("kamprofile/kaprofilemanager", int(failure), message);
 }
 
 KaProfileManagerPrivate::KaProfileManagerPrivate(bool reduced)

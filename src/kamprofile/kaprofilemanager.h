@@ -317,7 +317,8 @@ public:
     bool isPresetProfileName(const QString &text) const;
     /// The URL of the custom profile with this templateName(); of several, the last.
     QString getCustomProfileUrl(const QString &name) const;
-    /// The path of the lowest-numbered custom profile file that does not exist. It is not reserved.
+    /// The path of the lowest-numbered custom profile file that neither exists nor belongs to a loaded
+    /// profile; empty when the system cannot tell whether one exists. It is not reserved.
     static QString getAvailableCustomProfileName();
 
     /// Writes the record's values into its profile's file, which must be a custom one.

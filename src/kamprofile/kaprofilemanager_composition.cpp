@@ -35,11 +35,12 @@ bool isStream(const QDomElement &section)
            != std::end(Tag::Streams);
 }
 
-void applyOverride(QDomElement &section, QDomElement change)
+/// Changes the item of @p change's tag, among @p items of @p section, or else adds a copy of @p change.
+void applyOverride(QDomElement &section, QHash<QString, QDomElement> &items, QDomElement change)
 {
-    QDomElement item = section.firstChildElement(change.tagName());
+    QDomElement &item = items[change.tagName()];
     if (item.isNull()) {
-        Dom::appendCopy(section, change);
+        item = Dom::appendCopy(section, change);
         return;
     }
     ListAttribute::mirrorOptions(change);
@@ -53,8 +54,9 @@ QDomElement rebuildSection(const QDomElement &section, const QDomElement &body, 
     QDomElement rebuilt = section.ownerDocument().importNode(body, true).toElement();
     rebuilt.setTagName(section.tagName());
     Dom::copyAttributes(rebuilt, section, Dom::Existing::Replace);
+    QHash<QString, QDomElement> items = Dom::firstChildrenByTag(rebuilt);
     for (const QDomElement &change : Dom::children(preset))
-        applyOverride(rebuilt, change);
+        applyOverride(rebuilt, items, change);
     section.parentNode().replaceChild(rebuilt, section);
     return rebuilt;
 }
@@ -122,6 +124,11 @@ bool isExtraQuality(const QDomElement &element)
     return element.attribute(Attr::Id).contains(u"ab/_");
 }
 
+bool isExtra(const QDomElement &element)
+{
+    return isExtraStream(element) || isExtraQuality(element);
+}
+
 QDomNode counterpartIn(const QDomDocument &doc, const QDomNode &node)
 {
     if (node.isDocument())
@@ -132,7 +139,7 @@ QDomNode counterpartIn(const QDomDocument &doc, const QDomNode &node)
     // The extra streams share their tags with the standard one, and stand before it once it has been moved.
     const QString tag = node.nodeName();
     QDomElement child = counterpartIn(doc, node.parentNode()).firstChildElement(tag);
-    while (isExtraStream(child) || isExtraQuality(child))
+    while (isExtra(child))
         child = child.nextSiblingElement(tag);
     return child;
 }
@@ -163,9 +170,12 @@ void relabelByValue(QStringList &items, const QDomElement &element, const QDomEl
                     const QStringList &labels)
 {
     const QStringList values = ListAttribute::read(element, Attr::ItemData);
+    QHash<QString, qsizetype> definedPlaces;
     const QStringList definedValues = ListAttribute::read(definition, Attr::ItemData);
+    for (qsizetype i = definedValues.size() - 1; i >= 0; --i)
+        definedPlaces.insert(definedValues[i], i);
     for (qsizetype i = 0; i < std::min(values.size(), items.size()); ++i)
-        items[i] = labels.value(definedValues.indexOf(values[i]), items[i]);
+        items[i] = labels.value(definedPlaces.value(values[i], -1), items[i]);
 }
 
 void translateOptions(QDomElement &element, const QDomElement &definition, const QString &lang)
@@ -182,6 +192,109 @@ void translateOptions(QDomElement &element, const QDomElement &definition, const
     }
     ListAttribute::write(element, Attr::Items, items);
 }
+
+/// Fills in what @p element lacks from its @p definition, in the language @p lang.
+void translate(QDomElement &element, const QDomElement &definition, const QString &lang)
+{
+    completeFrom(element, definition);
+    for (const auto &[tag, attribute] :
+         {std::pair(Tag::Label, Attr::Label), std::pair(Tag::Desc, Attr::Desc)}) {
+        const QDomElement translated = Dom::translation(definition, tag, lang);
+        if (!translated.isNull())
+            element.setAttribute(attribute, Dom::text(translated));
+    }
+    if (element.hasAttribute(Attr::Items))
+        translateOptions(element, definition, lang);
+}
+
+/// The child elements of one parent by tag, without the extra streams. The first of a tag is the one that
+/// its tag path leads to.
+class ChildrenByTag
+{
+public:
+    explicit ChildrenByTag(const QDomNode &parent)
+    {
+        for (QDomElement child = parent.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            if (!isExtra(child))
+                m_children[child.tagName()].append(child);
+        }
+    }
+
+    QDomElement first(const QString &tag) const { return m_children.value(tag).value(0); }
+
+    /// The first with @p tag, which then counts as the last, as moving it to the end of its parent makes it.
+    QDomElement takeFirst(const QString &tag)
+    {
+        const auto found = m_children.find(tag);
+        if (found == m_children.end())
+            return {};
+        found->append(found->takeFirst());
+        return found->last();
+    }
+
+private:
+    QHash<QString, QList<QDomElement>> m_children;
+};
+
+/// Completes a document from its templates. Each element is found through its parent, whose children are
+/// looked up by tag, so that no tag path is walked from the root and no row of siblings searched again.
+class Completion
+{
+public:
+    Completion(const QList<QDomDocument *> &templates, const QString &lang)
+        : m_templates(templates)
+        , m_lang(lang)
+    {
+    }
+
+    /// The elements of @p shared's root, as they stand there, applied to @p doc.
+    void apply(QDomDocument &doc, const QDomDocument &shared) const
+    {
+        const QString rootTag = shared.documentElement().tagName();
+        QList<QDomElement> definitionRoots;
+        for (const QDomDocument *source : m_templates)
+            definitionRoots.append(ChildrenByTag(*source).first(rootTag));
+        applyChildren(shared.documentElement(), ChildrenByTag(doc).first(rootTag), definitionRoots);
+    }
+
+    /// Moves @p target to the end of its parent and completes it, after its children if @p element is a
+    /// container. @p definitions are the elements of @p target's tag path in each template, or null.
+    void apply(const QDomElement &element, QDomElement target, const QList<QDomElement> &definitions) const
+    {
+        if (DType::isContainer(element.attribute(Attr::DType)))
+            applyChildren(element, target, definitions);
+        Dom::moveToEnd(target);
+        const auto definition =
+            std::find_if(definitions.cbegin(), definitions.cend(),
+                         [](const QDomElement &candidate) { return !candidate.isNull(); });
+        translate(target, definition == definitions.cend() ? QDomElement() : *definition, m_lang);
+    }
+
+private:
+    void applyChildren(const QDomElement &element, const QDomElement &target,
+                       const QList<QDomElement> &definitions) const
+    {
+        ChildrenByTag targets(target);
+        QList<ChildrenByTag> sources;
+        for (const QDomElement &definition : definitions)
+            sources.append(ChildrenByTag(definition));
+
+        for (const QDomElement &child : Dom::children(element)) {
+            const QString tag = child.tagName();
+            const QDomElement childTarget = targets.takeFirst(tag);
+            if (childTarget.isNull())
+                continue;
+            QList<QDomElement> childDefinitions;
+            for (const ChildrenByTag &source : std::as_const(sources))
+                childDefinitions.append(source.first(tag));
+            apply(child, childTarget, childDefinitions);
+        }
+    }
+
+    const QList<QDomDocument *> &m_templates;
+    const QString m_lang;
+};
 
 QDomElement firstChildById(const QDomElement &parent, const QString &id)
 {
@@ -200,8 +313,9 @@ QDomElement lastChildById(const QDomElement &parent, const QString &id)
 
 QDomElement firstSectionItem(const QDomElement &root, const QStringList &sectionTags, const QString &id)
 {
+    const QHash<QString, QDomElement> sections = Dom::firstChildrenByTag(root);
     for (const QString &tag : sectionTags) {
-        const QDomElement item = firstChildById(root.firstChildElement(tag), id);
+        const QDomElement item = firstChildById(sections.value(tag), id);
         if (!item.isNull())
             return item;
     }
@@ -236,8 +350,10 @@ QDomDocument KaProfileManager::genDocumentTemplate(const QString &url, const QSt
 void KaProfileManagerPrivate::composeCopy(const KaProfileManager &store, QDomElement &root,
                                           const QStringList &presets, const QString &fileType) const
 {
+    // Each section is replaced by its rebuilt self, which leaves those of the other tags where they were.
+    const QHash<QString, QDomElement> sections = Dom::firstChildrenByTag(root);
     for (qsizetype i = 0; i < groupLists.tags.size(); ++i) {
-        QDomElement section = root.firstChildElement(groupLists.tags[i]);
+        QDomElement section = sections.value(groupLists.tags[i]);
         store.replacePreset(section, presets.value(i));
     }
 
@@ -296,25 +412,22 @@ void KaProfileManager::applyTemplates(QDomDocument &doc) const
 
 void KaProfileManager::applyTemplates(QDomDocument &doc, const QList<QDomDocument *> &templates) const
 {
+    const Completion completion(templates, d->lang);
     // The last move decides an element's place, and that is to be the first template's.
-    for (auto shared = templates.crbegin(); shared != templates.crend(); ++shared) {
-        for (const QDomElement &definition : Dom::children((*shared)->documentElement()))
-            applyTemplates(doc, definition, templates);
-    }
+    for (auto shared = templates.crbegin(); shared != templates.crend(); ++shared)
+        completion.apply(doc, **shared);
 }
 
 void KaProfileManager::applyTemplates(QDomDocument &doc, const QDomElement &definition,
                                       const QList<QDomDocument *> &templates) const
 {
-    QDomElement element = findElementByTagPath(definition, doc);
+    const QDomElement element = findElementByTagPath(definition, doc);
     if (element.isNull())
         return;
-    if (DType::isContainer(definition.attribute(Attr::DType))) {
-        for (const QDomElement &child : Dom::children(definition))
-            applyTemplates(doc, child, templates);
-    }
-    Dom::moveToEnd(element);
-    translateElement(element, templates);
+    QList<QDomElement> definitions;
+    for (const QDomDocument *shared : templates)
+        definitions.append(counterpartIn(*shared, element).toElement());
+    Completion(templates, d->lang).apply(definition, element, definitions);
 }
 
 QDomElement KaProfileManager::findElementByTagPath(const QDomElement &element, const QDomDocument &doc) const
@@ -324,17 +437,7 @@ QDomElement KaProfileManager::findElementByTagPath(const QDomElement &element, c
 
 void KaProfileManager::translateElement(QDomElement &element, const QList<QDomDocument *> &templates) const
 {
-    const QDomElement definition = definitionOf(element, templates);
-    completeFrom(element, definition);
-
-    for (const auto &[tag, attribute] :
-         {std::pair(Tag::Label, Attr::Label), std::pair(Tag::Desc, Attr::Desc)}) {
-        const QDomElement translated = Dom::translation(definition, tag, d->lang);
-        if (!translated.isNull())
-            element.setAttribute(attribute, Dom::text(translated));
-    }
-    if (element.hasAttribute(Attr::Items))
-        translateOptions(element, definition, d->lang);
+    translate(element, definitionOf(element, templates), d->lang);
 }
 
 void KaProfileManager::refreshSimpleGroup(QDomDocument &doc) const
@@ -363,8 +466,10 @@ bool KaProfileManager::sameTemplates(const QDomDocument &first, const QDomDocume
 
     if (d->comparedSections.isEmpty())
         d->comparedSections << Tag::Simple << d->groupLists.tags;
+    const QHash<QString, QDomElement> firstSections = Dom::firstChildrenByTag(firstRoot);
+    const QHash<QString, QDomElement> secondSections = Dom::firstChildrenByTag(secondRoot);
     return std::all_of(d->comparedSections.cbegin(), d->comparedSections.cend(), [&](const QString &tag) {
-        return sameSection(firstRoot.firstChildElement(tag), secondRoot.firstChildElement(tag));
+        return sameSection(firstSections.value(tag), secondSections.value(tag));
     });
 }
 

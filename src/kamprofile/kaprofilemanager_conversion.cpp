@@ -36,27 +36,36 @@ void removePrefix(QDomElement &element, const QString &attribute, const QString 
 
 void KaProfileManager::convertOldCustomProfile(const QString &path) const
 {
-    const QDomDocument oldDoc = XmlFile::parse(path);
+    std::ignore = d->convertIfOld(*this, path, XmlFile::read(path));
+}
+
+QByteArray KaProfileManagerPrivate::convertIfOld(const KaProfileManager &store, const QString &path,
+                                                 const QByteArray &content) const
+{
+    const QDomDocument oldDoc = XmlFile::parsed(content);
     const QDomElement oldRoot = oldDoc.documentElement();
     const QString baseId = oldRoot.attribute(Attr::UniqueId);
     QDomElement customs = oldRoot.firstChildElement(Tag::Customs);
-    if (!identifyOldCustomProfile(oldRoot) || baseId.isEmpty() || customs.isNull())
-        return;
-    const QDomDocument *base =
-        d->document(ProfileUrl::inFolder(d->templateDir, baseId + FileSuffix::Profile));
+    if (!store.identifyOldCustomProfile(oldRoot) || baseId.isEmpty() || customs.isNull())
+        return content;
+    const QDomDocument *base = document(ProfileUrl::inFolder(templateDir, baseId + FileSuffix::Profile));
     if (!base)
-        return;
+        return content;
 
     QDomDocument doc = base->cloneNode(true).toDocument();
     QDomElement root = doc.documentElement();
-    replaceOldCustomCodec(customs, base);
-    removeOldCustomPrefix(root);
-    changeOldCustomCatalog(root);
-    copyOldCustomProfileName(root, oldRoot);
+    store.replaceOldCustomCodec(customs, base);
+    store.removeOldCustomPrefix(root);
+    store.changeOldCustomCatalog(root);
+    store.copyOldCustomProfileName(root, oldRoot);
     Dom::appendCopy(root, customs);
 
-    // After a failure the old file is still there, and the next start tries again.
-    std::ignore = XmlFile::write(path, serializedAsUtf8(doc));
+    // QDom can write what it cannot read back. After a failure the old file is still there, and the next
+    // start tries again.
+    const QByteArray converted = serializedAsUtf8(doc);
+    if (XmlFile::parsed(converted).isNull() || !XmlFile::tookEffect(XmlFile::replace(path, converted)))
+        return content;
+    return converted;
 }
 
 bool KaProfileManager::identifyOldCustomProfile(const QDomElement &root) const

@@ -5,6 +5,7 @@
 #include "kaprofilemanager_p.h"
 
 #include "domutils_p.h"
+#include "folderedit_p.h"
 #include "kamprofiledata.h"
 #include "profilekeys_p.h"
 #include "profileurl_p.h"
@@ -12,10 +13,10 @@
 #include "xmlfile_p.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -67,70 +68,89 @@ void fileUnderUserDefined(const QDomElement &root)
     }
 }
 
-/// The files that play a part when a new custom profile is put in place.
-struct Succession
-{
-    QString written;  ///< The new profile, under a number that was free.
-    QString target;   ///< Where it is to end up: there, or on the replaced file if that has a lower number.
-    QString renamed;  ///< Its former self, if any.
-    QString replaced; ///< The profile that had its name, if any.
-};
+using Change = FolderEdit::Change;
 
-bool retireReplaced(const Succession &files)
+QString numberedUrl(const QString &folder, int number)
 {
-    if (files.target != files.written)
-        return XmlFile::move(files.written, files.target);
-    // A replaced profile whose file had vanished can have lent its number to the written one.
-    return files.replaced.isEmpty() || files.replaced == files.written || XmlFile::remove(files.replaced);
+    return ProfileUrl::inFolder(folder, QString::number(number) + FileSuffix::Profile);
 }
 
-/// Removes what the written profile supersedes, or else takes it back. The replaced profile is touched last
-/// and in one step, so wherever this fails or the process dies, the content of both profiles is in some file.
-bool completeOrUndo(const Succession &files)
+/// Whether @p url names a file by its number alone, which it then gives in @p number.
+bool isNumbered(const QString &folder, const QString &url, int &number)
 {
-    const bool renaming = !files.renamed.isEmpty();
-    const QByteArray renamedContent = XmlFile::read(files.renamed);
-    if (renaming && !XmlFile::remove(files.renamed)) {
-        QFile::remove(files.written);
-        return false;
+    bool ok = false;
+    number = KaProfileManagerPrivate::profileFileName(url).toInt(&ok);
+    return ok && number > 0 && numberedUrl(folder, number) == url;
+}
+
+/// Puts a file under the lowest number that no loaded profile holds, trying one number after the other
+/// until @p place finds one that no file has.
+Change placeAtFreeNumber(const KaProfileManagerPrivate &store,
+                         const std::function<Change(const QString &)> &place, QString &placed)
+{
+    for (int number = 1;; ++number) {
+        placed = numberedUrl(store.customDir, number);
+        if (store.document(placed))
+            continue;
+        const Change change = place(placed);
+        if (change != Change::Taken)
+            return change;
     }
-    if (retireReplaced(files))
-        return true;
-    if (!renaming || XmlFile::write(files.renamed, renamedContent))
-        QFile::remove(files.written);
-    return false;
 }
 
 } // namespace
 
-QString KaProfileManagerPrivate::freeCustomUrl(const QString &vacatedUrl) const
-{
-    for (int number = 1;; ++number) {
-        const QString url = ProfileUrl::inFolder(customDir, QString::number(number) + FileSuffix::Profile);
-        if (url == vacatedUrl || !QFileInfo::exists(url))
-            return url;
-    }
-}
-
-QString KaProfileManagerPrivate::installCustomProfile(const QDomElement &root, const QString &renamedUrl,
+QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content, const QString &renamedUrl,
+                                                      const QByteArray &renamedContent,
                                                       const QString &replacedUrl)
 {
-    if (customDir.isEmpty() || !QDir().mkpath(customDir))
+    if (customDir.isEmpty() || !QDir().mkpath(customDir) || XmlFile::parsed(content).isNull())
         return {};
 
-    Succession files;
-    files.renamed = loadedUrl(renamedUrl);
-    if (isCustom(replacedUrl) && loadedUrl(replacedUrl) != files.renamed)
-        files.replaced = loadedUrl(replacedUrl);
-    files.written = freeCustomUrl();
-    files.target = freeCustomUrl(files.replaced);
-    if (!XmlFile::write(files.written, serialized(root)) || !completeOrUndo(files))
-        return {};
+    const QString renamed = loadedUrl(renamedUrl);
+    QString replaced;
+    if (isCustom(replacedUrl) && loadedUrl(replacedUrl) != renamed)
+        replaced = loadedUrl(replacedUrl);
 
-    remove(files.renamed);
-    remove(files.replaced);
-    loadCustomProfile(files.target);
-    return files.target;
+    // The profile takes a free number first, where it replaces nothing. A replaced profile goes only once
+    // its successor is complete, and lends it its number when that is lower.
+    FolderEdit edit;
+    QList<FolderEdit::Step> steps;
+    QString temporary;
+    QString placed;
+    if (renamed.isEmpty()) {
+        const auto placeNew = [&](const QString &url) { return edit.move(temporary, url); };
+        steps.append({[&] { return edit.writeTemporary(numberedUrl(customDir, 1), content, temporary); },
+                      [&] { return edit.remove(temporary); }});
+        steps.append({[&, placeNew] { return placeAtFreeNumber(*this, placeNew, placed); },
+                      [&] { return edit.move(placed, temporary); }});
+    } else {
+        const auto placeRenamed = [&](const QString &url) { return edit.move(renamed, url); };
+        edit.note(renamed, renamedContent);
+        steps.append({[&, placeRenamed] { return placeAtFreeNumber(*this, placeRenamed, placed); },
+                      [&] { return edit.move(placed, renamed); }});
+        steps.append({[&] { return edit.replace(placed, content); },
+                      [&] { return edit.replace(placed, renamedContent); }});
+    }
+
+    const auto takesLentNumber = [&] {
+        int lent = 0;
+        int own = 0;
+        return isNumbered(customDir, replaced, lent) && isNumbered(customDir, placed, own) && lent < own;
+    };
+    if (!replaced.isEmpty()) {
+        steps.append({[&] { return edit.setAside(replaced); }, [&] { return edit.putBack(replaced); }});
+        steps.append({[&] { return takesLentNumber() ? edit.move(placed, replaced) : Change::Done; },
+                      [&] { return takesLentNumber() ? edit.move(replaced, placed) : Change::Done; }});
+    }
+
+    const bool installed = edit.run(steps);
+    if (installed)
+        edit.discardSetAside();
+    edit.applyTo(*this);
+    if (!installed)
+        return {};
+    return !replaced.isEmpty() && takesLentNumber() ? replaced : placed;
 }
 
 bool KaProfileManager::isCustomProfile(const QString &url) const
@@ -179,19 +199,43 @@ QString KaProfileManager::getCustomProfileUrl(const QString &name) const
 
 QString KaProfileManager::getAvailableCustomProfileName()
 {
-    return instance()->d->freeCustomUrl();
+    const KaProfileManagerPrivate &store = *instance()->d;
+    for (int number = 1;; ++number) {
+        const QString url = numberedUrl(store.customDir, number);
+        if (store.document(url))
+            continue;
+        // A number is free only when the system says that its file is not there.
+        switch (XmlFile::exists(url)) {
+        case XmlFile::Existence::Absent:
+            return url;
+        case XmlFile::Existence::Unknown:
+            return {};
+        case XmlFile::Existence::Exists:
+            break;
+        }
+    }
 }
 
 bool KaProfileManager::saveCustomProfile(const KamProfileData &data)
 {
-    const QDomDocument doc = XmlFile::parse(data.url);
+    const QString url = QDir::toNativeSeparators(data.url);
+    const QByteArray source = XmlFile::read(url);
+    const QDomDocument doc = XmlFile::parsed(source);
     QDomElement root = doc.documentElement();
     if (root.isNull() || d->customDir.isEmpty())
         return false;
 
     setSavedValues(root, data.values);
-    const bool saved = XmlFile::write(data.url, serialized(root));
-    d->loadCustomProfile(data.url);
+    const QByteArray content = serialized(root);
+    if (XmlFile::parsed(content).isNull())
+        return false;
+
+    // The store holds what the file holds afterwards, even when it was changed since it was loaded.
+    FolderEdit edit;
+    edit.note(url, source);
+    const bool saved =
+        edit.run({{[&] { return edit.replace(url, content); }, [&] { return edit.replace(url, source); }}});
+    edit.applyTo(*d);
     return saved;
 }
 
@@ -206,26 +250,33 @@ QString KaProfileManager::saveasCustomProfile(const QString &name, const KamProf
     setName(*this, root, name);
     fileUnderUserDefined(root);
     setSavedValues(root, data.values);
-    return d->installCustomProfile(root, {}, replacedUrl);
+    return d->installCustomProfile(serialized(root), {}, {}, replacedUrl);
 }
 
 QString KaProfileManager::renameCustomProfile(const QString &url, const QString &name,
                                               const QString &replacedUrl)
 {
-    const QDomDocument doc = XmlFile::parse(url);
+    const QByteArray source = XmlFile::read(url);
+    const QDomDocument doc = XmlFile::parsed(source);
     const QDomElement root = doc.documentElement();
     if (root.isNull())
         return {};
 
     setName(*this, root, name);
-    return d->installCustomProfile(root, url, replacedUrl);
+    return d->installCustomProfile(serialized(root), url, source, replacedUrl);
 }
 
 bool KaProfileManager::deleteCustomProfile(const QString &url)
 {
     const QString key = d->loadedUrl(url);
-    if (key.isEmpty() || !XmlFile::remove(key))
+    if (key.isEmpty())
         return false;
-    d->remove(key);
-    return true;
+
+    // Set aside first, the file can still come back if syncing the folder fails.
+    FolderEdit edit;
+    const bool deleted = edit.run({{[&] { return edit.setAside(key); }, [&] { return edit.putBack(key); }}});
+    if (deleted)
+        edit.discardSetAside();
+    edit.applyTo(*d);
+    return deleted;
 }

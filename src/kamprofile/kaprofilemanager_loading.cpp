@@ -43,6 +43,22 @@ QStringList listFiles(const QString &dir, const QStringList &suffixes)
     return names;
 }
 
+/// The message of the trace-log entry for a file that is refused.
+const char *reasonOf(XmlShape::Verdict shape)
+{
+    switch (shape) {
+    case XmlShape::Verdict::Acceptable:
+        break;
+    case XmlShape::Verdict::TooDeep:
+        return "nested too deeply";
+    case XmlShape::Verdict::TooManyElements:
+        return "too many elements";
+    case XmlShape::Verdict::TooManyAttributes:
+        return "too many attributes";
+    }
+    return "";
+}
+
 void addMissingCatalogs(QDomElement &root)
 {
     for (const QLatin1StringView tag : Tag::Catalogs) {
@@ -77,29 +93,38 @@ void KaProfileManager::loadCustomTemplates()
     const QString dir = userProfileDir();
     if (!QDir().mkpath(dir))
         return;
+    XmlFile::removeLeftovers(dir, FileSuffix::Profile);
     for (const QString &fileName : listFiles(dir, {FileSuffix::Profile})) {
         const QString path = ProfileUrl::inFolder(dir, fileName);
-        convertOldCustomProfile(path);
-        addFormatTemplate(path);
+        d->loadCustomProfile(path, d->convertIfOld(*this, path, XmlFile::read(path)));
     }
 }
 
 void KaProfileManager::addFormatTemplate(const QString &path)
 {
-    d->loadCustomProfile(path);
+    d->loadCustomProfile(path, XmlFile::read(path));
 }
 
-void KaProfileManagerPrivate::loadCustomProfile(const QString &path)
+void KaProfileManagerPrivate::loadCustomProfile(const QString &path, const QByteArray &content)
 {
     if (!path.endsWith(FileSuffix::Profile))
         return;
-    const QDomDocument doc = XmlFile::parse(path);
+    const QDomDocument doc = parse(content, Failure::CustomProfileRefused);
     QDomElement root = doc.documentElement();
     if (root.isNull())
         return;
     addMissingCatalogs(root);
     resolveReferences(root);
     insert(path, doc);
+}
+
+QDomDocument KaProfileManagerPrivate::parse(const QByteArray &content, Failure failure)
+{
+    XmlShape::Verdict shape = XmlShape::Verdict::Acceptable;
+    const QDomDocument doc = XmlFile::parsed(content, &shape);
+    if (shape != XmlShape::Verdict::Acceptable)
+        trace(failure, reasonOf(shape));
+    return doc;
 }
 
 bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
@@ -114,7 +139,7 @@ bool KaProfileManagerPrivate::isFilteredOut(const QString &fileName) const
 void KaProfileManagerPrivate::loadTemplate(const QString &fileName)
 {
     const QString url = ProfileUrl::inFolder(templateDir, fileName);
-    const QDomDocument doc = XmlFile::parse(url);
+    const QDomDocument doc = parse(XmlFile::read(url), Failure::TemplateRefused);
     QDomElement root = doc.documentElement();
     if (root.tagName() != Tag::Format && root.tagName() != Tag::Preset)
         return;
@@ -164,7 +189,7 @@ void KaProfileManagerPrivate::collectGroup(const QDomElement &element, PropertyG
     const QString tag = element.tagName();
     const bool wanted =
         propertyGroupFilter.isEmpty() || propertyGroupFilter.contains(tag, Qt::CaseInsensitive);
-    if (!wanted || collected.tags.contains(tag))
+    if (!wanted || collected.known.contains(tag))
         return;
 
     QDomElement source = labelDocument.createElement(tag);
@@ -172,6 +197,7 @@ void KaProfileManagerPrivate::collectGroup(const QDomElement &element, PropertyG
     for (const QDomElement &label : Dom::children(element, Tag::Label))
         Dom::appendCopy(source, label);
 
+    collected.known.insert(tag);
     collected.tags.append(tag);
     collected.labels.append(translatedText(source, Tag::Label));
     collected.labelSources.append(source);

@@ -21,26 +21,57 @@ struct Options
     QString separator;
 };
 
-bool offers(const QStringList &list, const QString &entry)
+/// The entries of a list, for finding one among them without regard to case.
+class Offered
 {
-    return list.contains(entry, Qt::CaseInsensitive);
-}
+public:
+    explicit Offered(const QStringList &entries)
+    {
+        for (const QString &entry : entries)
+            m_entries.insert(folded(entry));
+    }
+
+    bool contains(const QString &entry) const { return m_entries.contains(folded(entry)); }
+
+private:
+    /// Equal for two texts exactly when they compare equal ignoring case.
+    static QString folded(const QString &text)
+    {
+        QString folded;
+        folded.reserve(text.size());
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            char32_t character = text[i].unicode();
+            if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                character = QChar::surrogateToUcs4(text[i], text[i + 1]), ++i;
+            folded.append(QChar::fromUcs4(QChar::toCaseFolded(character)));
+        }
+        return folded;
+    }
+
+    QSet<QString> m_entries;
+};
 
 void intersect(QStringList &labels, QStringList &values, const QStringList &newLabels,
                const QStringList &newValues)
 {
+    const Offered offeredLabels(newLabels);
+    const Offered offeredValues(newValues);
     if (labels.size() != values.size()) {
-        labels.removeIf([&](const QString &label) { return !offers(newLabels, label); });
-        values.removeIf([&](const QString &value) { return !offers(newValues, value); });
+        labels.removeIf([&](const QString &label) { return !offeredLabels.contains(label); });
+        values.removeIf([&](const QString &value) { return !offeredValues.contains(value); });
         return;
     }
     // Dropping a label without its value would hand that value to the next label.
-    for (qsizetype i = labels.size() - 1; i >= 0; --i) {
-        if (!offers(newLabels, labels.at(i)) || !offers(newValues, values.at(i))) {
-            labels.removeAt(i);
-            values.removeAt(i);
+    QStringList keptLabels;
+    QStringList keptValues;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (offeredLabels.contains(labels.at(i)) && offeredValues.contains(values.at(i))) {
+            keptLabels.append(labels.at(i));
+            keptValues.append(values.at(i));
         }
     }
+    labels = keptLabels;
+    values = keptValues;
 }
 
 /// Narrows @p common to the options of one more item. An item without options restricts nothing.
@@ -82,7 +113,7 @@ class CommonItems
 {
 public:
     /// Starts with the children of @p first, whose document must outlive this.
-    explicit CommonItems(const QDomElement &first, const QStringList &ignoredTags = {})
+    explicit CommonItems(const QDomElement &first, const QSet<QString> &ignoredTags = {})
         : m_first(first)
     {
         for (const QDomElement &child : Dom::children(first)) {
@@ -94,8 +125,9 @@ public:
 
     void add(const QDomElement &parent)
     {
+        const QHash<QString, QDomElement> children = Dom::firstChildrenByTag(parent);
         for (auto item = m_items.begin(); item != m_items.end();) {
-            const QDomElement child = parent.firstChildElement(item.key());
+            const QDomElement child = children.value(item.key());
             if (child.isNull())
                 item = m_items.erase(item);
             else
@@ -155,11 +187,13 @@ public:
         : m_store(store)
         , m_first(first)
         , m_sectionTags(sectionTags(store))
+        , m_sectionIndexes(indexesOf(m_sectionTags))
         , m_templates(store.templateNames(first.documentElement()))
-        , m_topLevel(first.documentElement(), m_sectionTags)
+        , m_topLevel(first.documentElement(), QSet<QString>(m_sectionTags.cbegin(), m_sectionTags.cend()))
     {
+        const QHash<QString, QDomElement> children = Dom::firstChildrenByTag(first.documentElement());
         for (const QString &tag : m_sectionTags)
-            m_sections.append(CommonItems(first.documentElement().firstChildElement(tag)));
+            m_sections.append(CommonItems(children.value(tag)));
     }
 
     /// A copy of as much of @p profile as can still change the result. Most of a profile is texts, and
@@ -170,7 +204,7 @@ public:
             return {};
         QDomDocument part = emptyDocumentLike(profile);
         for (const QDomElement &child : Dom::children(profile)) {
-            const qsizetype section = m_sectionTags.indexOf(child.tagName());
+            const qsizetype section = m_sectionIndexes.value(child.tagName(), -1);
             const bool isSection = section >= 0;
             if (isSection ? !m_sections[section].isEmpty() : m_topLevel.contains(child.tagName()))
                 part.documentElement().appendChild(part.importNode(child, isSection));
@@ -183,8 +217,9 @@ public:
         const QDomElement root = doc.documentElement();
         narrow(m_templates, m_store.templateNames(root));
         m_topLevel.add(root);
+        const QHash<QString, QDomElement> children = Dom::firstChildrenByTag(root);
         for (qsizetype i = 0; i < m_sections.size(); ++i)
-            m_sections[i].add(root.firstChildElement(m_sectionTags[i]));
+            m_sections[i].add(children.value(m_sectionTags[i]));
     }
 
     /// Null when no shared template is common, since nothing could then complete the items.
@@ -215,9 +250,18 @@ private:
         return tags;
     }
 
+    static QHash<QString, qsizetype> indexesOf(const QStringList &tags)
+    {
+        QHash<QString, qsizetype> indexes;
+        for (qsizetype i = 0; i < tags.size(); ++i)
+            indexes.insert(tags[i], i);
+        return indexes;
+    }
+
     const KaProfileManagerPrivate &m_store;
     const QDomDocument m_first;
     const QStringList m_sectionTags;
+    const QHash<QString, qsizetype> m_sectionIndexes;
     QStringList m_templates;
     CommonItems m_topLevel;
     QList<CommonItems> m_sections;
@@ -239,8 +283,9 @@ QList<const KamProfileData *> distinctRecords(const QList<KamProfileData *> &rec
 void copyTexts(QDomElement &merged, const QDomElement &section)
 {
     Dom::copyText(merged, section);
+    const QHash<QString, QDomElement> items = Dom::firstChildrenByTag(section);
     for (QDomElement &item : Dom::children(merged))
-        Dom::copyText(item, section.firstChildElement(item.tagName()));
+        Dom::copyText(item, items.value(item.tagName()));
 }
 
 } // namespace

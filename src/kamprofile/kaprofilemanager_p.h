@@ -3,10 +3,12 @@
 #include "kaprofilemanager.h"
 
 #include <QMultiHash>
+#include <QSet>
 
 /// The groups of one kind that the shared templates declare. The three lists pair by position.
 struct PropertyGroups
 {
+    QSet<QString> known; ///< The tags, for telling a new one.
     QStringList tags;
     QStringList labels;
     QList<QDomElement> labelSources; ///< Each group's label in all languages.
@@ -18,10 +20,12 @@ public:
     /// The failure points, by the numbers under which the trace log knows them.
     enum class Failure {
         SetLangNoGeneralTemplate = 488,
+        TemplateRefused = 1571,
+        CustomProfileRefused = 1611,
         ItemTypeNoGeneralTemplate = 2823,
         MetadataNoProfile = 2855,
     };
-    static void trace(Failure failure);
+    static void trace(Failure failure, const char *message = "");
 
     static constexpr QLatin1StringView GeneralTemplate{"general.tmpl.xml"};
     static constexpr QLatin1StringView ComposedDocType{"template"};
@@ -48,9 +52,13 @@ public:
     void clear();
 
     // kaprofilemanager_loading.cpp
+    /// The document of a file's @p content, or null; content past the limits of XmlShape also traces
+    /// @p failure.
+    static QDomDocument parse(const QByteArray &content, Failure failure);
     bool isFilteredOut(const QString &fileName) const;
     void loadTemplate(const QString &fileName);
-    void loadCustomProfile(const QString &path);
+    /// Loads @p content, read from @p path or written there, as loading a file does.
+    void loadCustomProfile(const QString &path, const QByteArray &content);
     QString resolved(const QString &reference) const;
     void resolveReferences(QDomElement &root) const;
     void prepareSharedTemplate(const QDomElement &root);
@@ -68,10 +76,17 @@ public:
     static KAM_PROFILE_TYPE kindOf(const QDomElement &root);
     bool offersGpuEncoding(const QString &url) const;
 
+    // kaprofilemanager_conversion.cpp
+    /// What the custom profile file @p path holds after it has been converted if it is an old one: the
+    /// converted content, or @p content as it was read when there was nothing to convert or writing failed.
+    QByteArray convertIfOld(const KaProfileManager &store, const QString &path,
+                            const QByteArray &content) const;
+
     // kaprofilemanager_custom.cpp
-    QString freeCustomUrl(const QString &vacatedUrl = {}) const;
-    QString installCustomProfile(const QDomElement &root, const QString &renamedUrl,
-                                 const QString &replacedUrl);
+    /// Puts @p content in place as a new custom profile, or as the profile @p renamedUrl under a new number,
+    /// and removes @p replacedUrl. Returns the new URL, or an empty one when nothing changed.
+    QString installCustomProfile(const QByteArray &content, const QString &renamedUrl,
+                                 const QByteArray &renamedContent, const QString &replacedUrl);
 
     QString templateDir;
     QString customDir;

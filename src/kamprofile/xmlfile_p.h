@@ -1,5 +1,7 @@
 #pragma once
 
+#include "xmlshape_p.h"
+
 #include <QDomDocument>
 
 /// The store's only way to the files. The operations that change one do all of it or nothing.
@@ -7,17 +9,54 @@ namespace XmlFile {
 
 /// Empty when the file cannot be read.
 QByteArray read(const QString &path);
-/// A null document when the file cannot be read or is not well-formed.
+/// A null document when the file cannot be read, or parsed() refuses its content.
 QDomDocument parse(const QString &path);
 
 /// Drops the characters that XML forbids. QDom writes them as they are, and the file would never parse again.
 QString legalText(const QString &text);
 
-/// Creates or replaces the file. Refuses @p content that is not well-formed.
-[[nodiscard]] bool write(const QString &path, const QByteArray &content);
-/// Moves a file over another in the same folder.
-[[nodiscard]] bool move(const QString &from, const QString &to);
-/// True when the file is gone, even if it was before.
-[[nodiscard]] bool remove(const QString &path);
+/// A null document when @p content is not well-formed or is past the limits of XmlShape; @p shape, when
+/// given, tells whether it is the last.
+QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape = nullptr);
+
+enum class Existence { Exists, Absent, Unknown };
+/// Unknown when the system cannot tell.
+Existence exists(const QString &path);
+
+/// What became of a change to a folder.
+enum class Change {
+    Done,     ///< Made, and on the disk.
+    Unsynced, ///< Made, but the folder could not be synced, so that a power cut may take it back.
+    Taken,    ///< Not made: the new name is another file's.
+    Absent,   ///< Not made: there is no file of that name.
+    Failed,   ///< Not made, for any other reason.
+};
+
+/// Whether the change can be seen in the folder.
+inline bool tookEffect(Change change)
+{
+    return change == Change::Done || change == Change::Unsynced;
+}
+
+// A file gets its name only once its content is on the disk, and the folder is synced after each rename, link
+// and unlink. A process that dies during a change leaves the folder as it was before it or after it, and at
+// worst a temporary file that removeLeftovers() knows.
+
+/// A new file named as temporaryPath(@p path) that holds @p content; empty after a failure.
+QString writeTemporary(const QString &path, const QByteArray &content);
+/// Gives the file @p path the new @p content in one step.
+[[nodiscard]] Change replace(const QString &path, const QByteArray &content);
+/// Renames a file within its folder unless something has the name @p to already. Where the file system
+/// cannot be asked for that, a link and an unlink do it, and a process that dies between them leaves the file
+/// under both names.
+[[nodiscard]] Change move(const QString &from, const QString &to);
+/// A file that is not there counts as removed.
+[[nodiscard]] Change remove(const QString &path);
+
+/// A new name for a file that stands in for @p path for a while.
+QString temporaryPath(const QString &path);
+/// Removes the temporary files that writers of the files in @p folder whose names end in @p suffix left
+/// when they were stopped: only regular files, and only those named as temporaryPath() names them.
+void removeLeftovers(const QString &folder, const QString &suffix);
 
 } // namespace XmlFile

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+#include <cerrno>
+
 using namespace TestSupport;
 using Files = KaProfileFileHandler;
 using Operation = bool (*)(QWidget *, KaProfileModel *, KaProfileComboBox *, KaProfilePropertyWidget *);
@@ -44,11 +46,21 @@ struct Scene : Library
         return operation(nullptr, profileModel(), profileCombobox(), profileWidget());
     }
 
-    /// All that an operation may change: the files, what the store has of them, and the recent list.
-    QStringList state() const
+    /// All that an operation may change: the profiles' files, what the store has of them, the recent list
+    /// and the current profile.
+    QStringList state()
     {
+        QString current;
+        QString group;
+        profileCombobox()->getCurrentProfile(current, group);
         QStringList lines = profileModel()->getRecentProfiles();
-        for (const QFileInfo &file : QDir(store().customDir()).entryInfoList(QDir::Files))
+        lines << stemOf(current) << group;
+        for (const QString &url : store().templates().keys()) {
+            if (store().isCustomProfile(url))
+                lines << QFileInfo(url).fileName();
+        }
+        const QDir folder(store().customDir(), "*.format.xml");
+        for (const QFileInfo &file : folder.entryInfoList(QDir::Files))
             lines << file.fileName() << store().templateName(file.filePath()) << readFile(file.filePath());
         return lines;
     }
@@ -73,6 +85,36 @@ void agreeTo(Operation operation, const QString &name)
         enterInNextDialog(name, store().isCustomProfileName(name));
 }
 
+struct Outcome
+{
+    bool done = false;
+    QStringList before;
+    QStringList after;
+    QStringList announced;
+    QList<FileCall> calls;
+};
+
+/// Runs @p operation in a fresh scene, with the profile "Two" as the name asked for, and @p failing, if
+/// given, failing with EIO.
+Outcome runFailing(Operation operation, const QString &current, const FileCall *failing)
+{
+    useFreshDataDir();
+    Scene scene(current);
+    scene.profileWidget()->setItemValue("vol", 64);
+    Outcome outcome;
+    outcome.before = scene.state();
+    agreeTo(operation, "Two");
+
+    FileCalls calls(store().customDir());
+    if (failing)
+        calls.fail(failing->name, failing->nth, EIO);
+    outcome.done = scene.run(operation);
+    outcome.calls = calls.calls();
+    outcome.after = scene.state();
+    outcome.announced = scene.announced;
+    return outcome;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -85,8 +127,8 @@ private Q_SLOTS:
 
     void successIsAnnouncedInOrder_data();
     void successIsAnnouncedInOrder();
-    void failureChangesNothing_data();
-    void failureChangesNothing();
+    void failureChangesNothingAndSuccessIsWhole_data();
+    void failureChangesNothingAndSuccessIsWhole();
     void unfitProfileIsRefusedWithoutAQuestion_data();
     void unfitProfileIsRefusedWithoutAQuestion();
     void decliningChangesNothing();
@@ -163,7 +205,7 @@ void FileOperationsTest::successIsAnnouncedInOrder()
     QTEST(scene.profileModel()->getRecentProfiles().join(' '), "recent");
 }
 
-void FileOperationsTest::failureChangesNothing_data()
+void FileOperationsTest::failureChangesNothingAndSuccessIsWhole_data()
 {
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("current");
@@ -173,23 +215,27 @@ void FileOperationsTest::failureChangesNothing_data()
     QTest::newRow("delete") << &Files::profileDelete << "1";
 }
 
-void FileOperationsTest::failureChangesNothing()
+/// Each call that the operation makes in the custom folder fails in a run of its own.
+void FileOperationsTest::failureChangesNothingAndSuccessIsWhole()
 {
     QFETCH(Operation, operation);
     QFETCH(QString, current);
-    Scene scene(current);
-    scene.profileWidget()->setItemValue("vol", 64);
-    const QStringList before = scene.state();
+    const Outcome success = runFailing(operation, current, nullptr);
+    QVERIFY(success.done);
+    takeTraceLog();
 
-    agreeTo(operation, "Two");
-    {
-        // The first change is refused. Clearing up after it is allowed.
-        const FileChangeGate gate([first = true]() mutable { return !std::exchange(first, false); });
-        QVERIFY(!scene.run(operation));
+    for (const FileCall &call : success.calls) {
+        const Outcome outcome = runFailing(operation, current, &call);
+        const QByteArray context = ("failing " + call.text()).toUtf8();
+        if (outcome.done) {
+            QVERIFY2(outcome.after == success.after, context.constData());
+            QVERIFY2(outcome.announced == success.announced, context.constData());
+        } else {
+            QVERIFY2(outcome.after == outcome.before, context.constData());
+            QVERIFY2(outcome.announced.isEmpty(), context.constData());
+            QVERIFY2(takeTraceLog().contains("kamprofile/kaprofilefilehandler("), context.constData());
+        }
     }
-    QCOMPARE(scene.state(), before);
-    QCOMPARE(scene.announced, {});
-    QVERIFY(takeTraceLog().contains("kamprofile/kaprofilefilehandler("));
 }
 
 void FileOperationsTest::unfitProfileIsRefusedWithoutAQuestion_data()
@@ -242,11 +288,13 @@ void FileOperationsTest::decliningChangesNothing()
 void FileOperationsTest::nothingIsSavedWhileNoProfileIsShown()
 {
     Scene scene("1");
-    const QStringList before = scene.state();
     KaProfilePropertyWidget empty(nullptr, {}, false, false, true);
-
+    QStringList before = scene.state();
     QVERIFY(!Files::profileSave(nullptr, scene.profileModel(), scene.profileCombobox(), &empty));
+    QCOMPARE(scene.state(), before);
+
     scene.profileCombobox()->setCurrentItem(store().templateUrl("mp4"), "Computer");
+    before = scene.state();
     QVERIFY(!Files::profileSaveAs(nullptr, scene.profileModel(), scene.profileCombobox(), &empty));
     QCOMPARE(scene.state(), before);
 }

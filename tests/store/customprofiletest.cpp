@@ -1,88 +1,18 @@
-#include "storefixture.h"
+#include "customfixture.h"
 
 #include <kafc/kaenvironment.h>
 #include <support/filefaults.h>
-#include <support/samples.h>
 
-#include <optional>
+#include <cerrno>
 
+using namespace CustomFixture;
 using namespace TestSupport;
-
-namespace {
-
-const QMap<QString, QByteArray> Files = {
-    {"general.tmpl.xml", "<format/>"},
-    {"base.format.xml",
-     "<?xml version='1.0' encoding='ISO-8859-1'?><!-- note --><format unique_id='base'>"
-     "<name>Base<tagvalue lang='de'>Basis</tagvalue></name><desc>Vid\xe9o</desc>"
-     "<catalog visible='x'><head/><item>Phones</item><item>Tablets</item></catalog>"
-     "<simple><video_quality item_data='1,2,3'/><audio_quality item_data='4,5,6'/></simple>"
-     "<videostream><preset name='A' href='a.codec.xml'/></videostream></format>"},
-};
-
-const QByteArray OldProfile = R"(<old unique_id='base'><name>Мой</name><customs>
-    <customdata key='/vcodec' value='/opt/elsewhere/a.codec.xml'/>
-    <customdata key='/acodec' value='a.codec.xml'/>
-    <customdata key='b' value='2'/>
-</customs></old>)";
-
-QString customUrl(int number)
-{
-    return store().customDir() + QString("/%1.format.xml").arg(number);
-}
-
-QMap<QString, QByteArray> filesOnDisk()
-{
-    QMap<QString, QByteArray> files;
-    for (const QFileInfo &file : QDir(store().customDir()).entryInfoList(QDir::Files | QDir::Hidden))
-        files.insert(file.fileName(), readFile(file.filePath()));
-    return files;
-}
-
-/// The loaded custom profiles, such as "1:Mine 2:Yours".
-QString loadedProfiles()
-{
-    QStringList profiles;
-    for (const QString &url : store().templates().keys()) {
-        if (store().isCustomProfile(url))
-            profiles << store().templateFileName(url) + ':' + store().templateName(url);
-    }
-    return profiles.join(' ');
-}
-
-void restart()
-{
-    store().loadTemplates(store().templateDir());
-    store().loadCustomTemplates();
-}
-
-QVariantMap savedValues(const QString &url)
-{
-    KamProfileData record = recordOf(url);
-    store().getCustomPresetData(record);
-    return record.values;
-}
-
-} // namespace
 
 class CustomProfileTest : public QObject
 {
     Q_OBJECT
 
-    QString saveAs(const QString &name, const QVariantMap &values = {}, const QString &replacedUrl = {})
-    {
-        return store().saveasCustomProfile(name, recordOf(m_folder->url("base.format.xml"), values),
-                                           replacedUrl);
-    }
-
-    /// Starts afresh with one profile for each of @p names, numbered by position; a "-" leaves a gap.
-    void arrange(const QString &names)
-    {
-        m_folder.emplace(Files);
-        for (const QString &name : names.split(' '))
-            saveAs(name, {{"origin", name}});
-        while (store().deleteCustomProfile(store().getCustomProfileUrl("-"))) {}
-    }
+    void arrange(const QString &names) { CustomFixture::arrange(m_folder, names); }
 
     /// Gives the name "Old" to the profile "Mine" or, if there is none, to a new one.
     QString takeOverName()
@@ -179,10 +109,58 @@ private Q_SLOTS:
         QVERIFY(store().deleteCustomProfile(customUrl(2)));
         QVERIFY(!store().deleteCustomProfile(customUrl(3)));
 
-        const FileChangeGate gate([] { return false; });
-        QVERIFY(!store().deleteCustomProfile(customUrl(1)));
+        {
+            // Nor does a question about the file that fails too make it gone.
+            FileCalls calls(store().customDir());
+            calls.failAll({"unlink", "unlinkat", "rename", "renameat", "renameat2"}, EIO);
+            calls.failAll(ExistenceQueries, EIO);
+            QVERIFY(!store().deleteCustomProfile(customUrl(1)));
+        }
         QCOMPARE(loadedProfiles(), "1:Stuck");
         QCOMPARE(filesOnDisk().size(), 2);
+    }
+
+    void aNumberIsFreeOnlyWhenTheSystemSaysSo()
+    {
+        arrange("A B");
+        QVERIFY(QFile::remove(customUrl(1)));
+        // The profile is still loaded, and its number is its own until it goes.
+        QCOMPARE(KaProfileManager::getAvailableCustomProfileName(), customUrl(3));
+
+        FileCalls calls(store().customDir());
+        calls.failAll(ExistenceQueries, EIO);
+        QCOMPARE(KaProfileManager::getAvailableCustomProfileName(), "");
+    }
+
+    void onlyTheLibrarysOwnLeftoversAreRemoved()
+    {
+        arrange("Mine");
+        const QDir folder(store().customDir());
+        // Names as interrupted writers leave them: the file's name and six letters, as Qt makes them. Six
+        // letters that form a word are someone's copy.
+        const QStringList leftovers = {"1.format.xml.AbCdEf", "12.format.xml.qwErty",
+                                       "Mine.FORMAT.XML.zzzzzZ"};
+        const QStringList others = {"1.format.xml.backup",  "1.format.xml.Backup",
+                                    "1.format.xml.BACKUP",  "1.format.xml.AbCdE",
+                                    "1.format.xml.AbCdEfg", "1.format.xml.AbCd3f",
+                                    "1.format.xml.AbC-ef",  "1.xml.AbCdEf",
+                                    ".format.xml.AbCdEf",   "notes.txt"};
+        for (const QString &name : leftovers + others)
+            writeFile(folder.filePath(name), "<format><name>Copy</name></format>");
+        QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.AbCdEf")));
+        QVERIFY(folder.mkdir("3.format.xml.AbCdEf"));
+        writeFile(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf"), "<format/>");
+
+        restart();
+        QStringList expected =
+            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf"};
+        expected.sort();
+        QStringList left =
+            folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        left.sort();
+        QCOMPARE(left, expected);
+        QVERIFY(QFile::exists(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf")));
+        QCOMPARE(loadedProfiles(), "1:Mine");
     }
 
     void unreadableSourceFailsEveryWriter()
@@ -227,58 +205,6 @@ private Q_SLOTS:
         QCOMPARE(newUrls, "");
         QCOMPARE(filesOnDisk(), before);
         QCOMPARE(loadedProfiles(), "1:Mine 2:Old");
-    }
-
-    void replacingIsAllOrNothing_data()
-    {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("save as") << "Old X"
-                                 << "1:Old 2:X";
-        QTest::newRow("save as into a gap") << "- Old X"
-                                            << "1:Old 3:X";
-        QTest::newRow("rename") << "Mine Old X"
-                                << "2:Old 3:X";
-        QTest::newRow("rename into a gap") << "Mine - Old"
-                                           << "2:Old";
-        QTest::newRow("rename to an unused name") << "Mine"
-                                                  << "2:Old";
-    }
-
-    void replacingIsAllOrNothing()
-    {
-        QFETCH(QString, before);
-        QFETCH(QString, after);
-        for (int failingStep = 0;; ++failingStep) {
-            arrange(before);
-            const auto filesBefore = filesOnDisk();
-            const QString loadedBefore = loadedProfiles();
-
-            int step = 0;
-            bool crashWouldLoseAProfile = false;
-            std::optional<FileChangeGate> gate(std::in_place, [&] {
-                const QByteArray disk = filesOnDisk().values().join();
-                for (const QByteArray origin : {"Mine", "Old"})
-                    crashWouldLoseAProfile |= before.contains(origin) && !disk.contains('"' + origin + '"');
-                return step++ != failingStep;
-            });
-            const QString url = takeOverName();
-            gate.reset();
-
-            QVERIFY(!crashWouldLoseAProfile);
-            if (step <= failingStep) {
-                QVERIFY2(failingStep > 0, "No fault was provoked");
-                QCOMPARE(savedValues(url), QVariantMap({{"origin", "Mine"}}));
-                break;
-            }
-            QCOMPARE(url, "");
-            QCOMPARE(filesOnDisk().keys(), filesBefore.keys());
-            QCOMPARE(filesOnDisk(), filesBefore);
-            QCOMPARE(loadedProfiles(), loadedBefore);
-        }
-        QCOMPARE(loadedProfiles(), after);
-        restart();
-        QCOMPARE(loadedProfiles(), after);
     }
 
     void replacingOneselfOrAVanishedFileLosesNothing()

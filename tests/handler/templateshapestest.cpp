@@ -3,6 +3,8 @@
 
 #include "library.h"
 
+#include <kamprofile/xmlshape_p.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -63,7 +65,11 @@ QByteArray oldCustomProfileWith(const QByteArray &extraCustoms)
 }
 
 enum class Place { Application, Custom };
-enum class Outcome { Refused, Shown };
+enum class Outcome {
+    Refused,
+    Shown,
+    Unsavable, ///< Shown, but its values would make a custom profile too large to be loaded again.
+};
 
 /// The samples and the file under test, in an application folder and a data folder of their own.
 class Installation
@@ -95,7 +101,7 @@ private:
 };
 
 /// What a host does with a profile: shows it, collects it, saves it as a new profile and saves that again.
-void goTheRoad(Library &library, const QString &url)
+void goTheRoad(Library &library, const QString &url, Outcome outcome)
 {
     KaProfilePropertyWidget *editor = library.profileWidget();
     editor->setVisibleGroup("all", true);
@@ -107,6 +113,11 @@ void goTheRoad(Library &library, const QString &url)
     KamProfileData record = presetRecord(url);
     editor->getProfileData(record, true);
     const QString saved = store().saveasCustomProfile("Shape saved", record);
+    if (outcome == Outcome::Unsavable) {
+        QCOMPARE(saved, QString());
+        QVERIFY(QDir(store().customDir()).entryList(QDir::Files).isEmpty());
+        return;
+    }
     QVERIFY(!saved.isEmpty());
     record.url = saved;
     QVERIFY(store().saveCustomProfile(record));
@@ -143,6 +154,20 @@ private Q_SLOTS:
         application("1,000 groups of a few items",
                     sideBySide(1000, [](const QByteArray &i) { return group(i, fewItems(i)); }),
                     Outcome::Shown);
+        // The sample and the items' parent take up a few hundred of the elements that a file may have.
+        const auto items = [](int count) {
+            return R"(<many dtype="group" id="/many">)"
+                   + sideBySide(count,
+                                [](const QByteArray &i) {
+                                    return "<i" + i + R"( id="i)" + i + R"(" dtype="int">1</i)" + i + '>';
+                                })
+                   + "</many>";
+        };
+        application("as many items as a custom profile can keep", items(XmlShape::MaxElements / 2 - 500),
+                    Outcome::Shown);
+        application("as many items as a file may have", items(XmlShape::MaxElements - 500),
+                    Outcome::Unsavable);
+        application("an item more than a file may have", items(XmlShape::MaxElements), Outcome::Refused);
         application(
             "a megabyte of items side by side",
             sideBySide(60000,
@@ -191,7 +216,7 @@ private Q_SLOTS:
             QVERIFY(store().templates().contains(store().templateUrl("mp4")));
         } else {
             QVERIFY(loaded);
-            goTheRoad(library, installation.path());
+            goTheRoad(library, installation.path(), outcome);
         }
         QVERIFY2(road.elapsed() < RoadMs, qPrintable(QString::number(road.elapsed()) + " ms"));
     }

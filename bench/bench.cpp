@@ -211,6 +211,22 @@ double putRecordsMs(const ProfileFolder &folder, int count)
     return medianMs([&] { host.editor->putProfileData(selection); });
 }
 
+/// The editor, showing the metadata, and the property window, showing all, take the two profiles in turn, so
+/// that each time the tree is built anew.
+double showTemplatesMs(const ProfileFolder &folder, const QStringList &urls)
+{
+    folder.install();
+    Host host;
+    host.show();
+    host.editor->setVisibleGroup(QStringLiteral("metadata"), false);
+    host.handler.profileWindow()->show();
+    QList<KamProfileData> records;
+    for (const QString &url : urls)
+        records.append(recordFor(url));
+    int turn = 0;
+    return medianMs([&] { host.editor->putProfileData({&records[++turn % 2]}); });
+}
+
 class Report
 {
 public:
@@ -280,6 +296,13 @@ int main(int argc, char **argv)
     report.add("growth-profiles", growth, 12, growthMs);
     const double thousandMs = putRecordsMs(large, 1000);
     report.add("growth-records", thousandMs / putRecordsMs(large, 100), 12, thousandMs);
+
+    const ProfileFolder templates(0);
+    const double wideMs = showTemplatesMs(
+        templates, {templates.addWideProfile("wide-a", 1000), templates.addWideProfile("wide-b", 1000)});
+    const double narrowMs = showTemplatesMs(
+        templates, {templates.addWideProfile("narrow-a", 100), templates.addWideProfile("narrow-b", 100)});
+    report.add("growth-template", wideMs / narrowMs, 12, wideMs);
 
     report.add("memory", loadedOverParsedHeap(small), 1.15);
     report.add("memory-drift", editor.heapDrift, 1.02);

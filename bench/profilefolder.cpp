@@ -62,6 +62,47 @@ void ProfileFolder::install() const
     environment.install();
 }
 
+QString ProfileFolder::addWideProfile(const QString &stem, int groups) const
+{
+    QDomDocument doc;
+    QDomElement root = doc.appendChild(doc.createElement("format")).toElement();
+    root.setAttribute("version", "1.0");
+    root.setAttribute("unique_id", stem);
+    const auto addText = [&doc](QDomElement parent, const QString &tag, const QString &text) {
+        parent.appendChild(doc.createElement(tag)).appendChild(doc.createTextNode(text));
+    };
+    addText(root, "name", stem);
+    addText(root.appendChild(doc.createElement("catalog")).toElement(), "item", "Computer");
+    addText(root, "container", "mp4");
+    addText(root, "extension", "mp4");
+
+    QDomElement metadata = root.appendChild(doc.createElement("metadata")).toElement();
+    const struct
+    {
+        const char *tag;
+        const char *dtype;
+    } items[] = {{"choice", "list"}, {"number", "int"}, {"note", "string"}};
+    for (int group = 0; group < groups; ++group) {
+        const QString id = QStringLiteral("group%1").arg(group);
+        QDomElement section = metadata.appendChild(doc.createElement(id)).toElement();
+        section.setAttribute("id", id);
+        section.setAttribute("dtype", "group");
+        for (const auto &item : items) {
+            QDomElement element = section.appendChild(doc.createElement(item.tag)).toElement();
+            element.setAttribute("id", id + '/' + item.tag);
+            element.setAttribute("dtype", item.dtype);
+            if (QLatin1StringView(item.dtype) == QLatin1StringView("list"))
+                element.setAttribute("items", "one,two,three");
+        }
+    }
+
+    const QString path = QDir(profilesDir()).filePath(stem + ".format.xml");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(doc.toByteArray(4)) < 0)
+        qFatal("Cannot write %s", qPrintable(path));
+    return path;
+}
+
 QString ProfileFolder::url(const QString &sampleStem) const
 {
     return QDir(profilesDir()).filePath(sampleStem + "-0.format.xml");

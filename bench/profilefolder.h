@@ -17,6 +17,10 @@ public:
     /// The first copy of a sample.
     QString url(const QString &sampleStem) const;
 
+    /// Writes a profile whose metadata group, which both the editor and the property window can show, holds
+    /// @p groups groups side by side, each with a list, a number and a text. Returns its URL.
+    QString addWideProfile(const QString &stem, int groups) const;
+
 private:
     QTemporaryDir m_dir;
     QStringList m_urls;

@@ -104,7 +104,7 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
                                                       const QByteArray &renamedContent,
                                                       const QString &replacedUrl)
 {
-    if (customDir.isEmpty() || !QDir().mkpath(customDir) || XmlFile::parsed(content).isNull())
+    if (customDir.isEmpty() || !XmlFile::makeFolder(customDir) || XmlFile::parsed(content).isNull())
         return {};
 
     const QString renamed = loadedUrl(renamedUrl);

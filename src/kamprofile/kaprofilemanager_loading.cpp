@@ -91,7 +91,7 @@ void KaProfileManager::loadTemplates(const QString &dir, const QStringList &file
 void KaProfileManager::loadCustomTemplates()
 {
     const QString dir = userProfileDir();
-    if (!QDir().mkpath(dir))
+    if (!XmlFile::makeFolder(dir))
         return;
     XmlFile::removeLeftovers(dir, FileSuffix::Profile);
     for (const QString &fileName : listFiles(dir, {FileSuffix::Profile})) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <set>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
@@ -116,6 +117,24 @@ Change linkAndUnlink(const QString &from, const QString &to)
     return Change::Failed;
 }
 
+/// Tells the names of one file after the first. A file has a second name in its folder only where a move
+/// by link and unlink was stopped between the two, so that the second name is a leftover too; and taking it
+/// away costs no content.
+class SecondNames
+{
+public:
+    bool isSecond(const QString &path)
+    {
+        struct stat status = {};
+        if (::lstat(QFile::encodeName(path), &status) != 0 || status.st_nlink < 2)
+            return false;
+        return !m_files.insert({status.st_dev, status.st_ino}).second;
+    }
+
+private:
+    std::set<std::pair<dev_t, ino_t>> m_files;
+};
+
 Change renameUnlessTaken(const QString &from, const QString &to)
 {
 #ifdef RENAME_NOREPLACE
@@ -166,6 +185,20 @@ QString writeTemporary(const QString &path, const QByteArray &content)
     return {};
 }
 
+bool makeFolder(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mkdir(name, 0777) != 0) {
+        struct stat status = {};
+        if (errno == EEXIST)
+            return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+        const QString parent = QFileInfo(path).path();
+        if (errno != ENOENT || parent == path || !makeFolder(parent) || ::mkdir(name, 0777) != 0)
+            return false;
+    }
+    return synced(path) == Change::Done;
+}
+
 Change replace(const QString &path, const QByteArray &content)
 {
     const QString temporary = writeTemporary(path, content);
@@ -210,10 +243,12 @@ void removeLeftovers(const QString &folder, const QString &suffix)
             QString(".+%1\\.([A-Za-z]{%2})")
                 .arg(QRegularExpression::escape(suffix), QString::number(TemporarySuffixLength))),
         QRegularExpression::CaseInsensitiveOption);
+    SecondNames secondNames;
     // Without QDir::System, Files means regular files.
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
         const QRegularExpressionMatch match = leftover.match(file.fileName());
-        if (match.hasMatch() && !isWord(match.capturedView(1)))
+        const bool isTemporary = match.hasMatch() && !isWord(match.capturedView(1));
+        if (isTemporary || (file.fileName().endsWith(suffix) && secondNames.isSecond(file.filePath())))
             std::ignore = remove(file.filePath());
     }
 }

@@ -39,24 +39,28 @@ inline bool tookEffect(Change change)
 }
 
 // A file gets its name only once its content is on the disk, and the folder is synced after each rename, link
-// and unlink. A process that dies during a change leaves the folder as it was before it or after it, and at
-// worst a temporary file that removeLeftovers() knows.
+// and unlink, and its own folder after it is made. A process that dies during a change leaves the folder as
+// it was before it or after it, and at worst a temporary file or a second name of a file, which
+// removeLeftovers() knows.
 
 /// A new file named as temporaryPath(@p path) that holds @p content; empty after a failure.
 QString writeTemporary(const QString &path, const QByteArray &content);
+/// Makes the folder @p path, and those that it lies in, unless it is there.
+[[nodiscard]] bool makeFolder(const QString &path);
 /// Gives the file @p path the new @p content in one step.
 [[nodiscard]] Change replace(const QString &path, const QByteArray &content);
 /// Renames a file within its folder unless something has the name @p to already. Where the file system
 /// cannot be asked for that, a link and an unlink do it, and a process that dies between them leaves the file
-/// under both names.
+/// under both names, of which removeLeftovers() keeps one.
 [[nodiscard]] Change move(const QString &from, const QString &to);
 /// A file that is not there counts as removed.
 [[nodiscard]] Change remove(const QString &path);
 
 /// A new name for a file that stands in for @p path for a while.
 QString temporaryPath(const QString &path);
-/// Removes the temporary files that writers of the files in @p folder whose names end in @p suffix left
-/// when they were stopped: only regular files, and only those named as temporaryPath() names them.
+/// Removes what writers of the files in @p folder whose names end in @p suffix left when they were stopped:
+/// only regular files, and of those only the temporary ones, named as temporaryPath() names them, and the
+/// second names that move() gave a file. Of a file's names the one that sorts first stays.
 void removeLeftovers(const QString &folder, const QString &suffix);
 
 } // namespace XmlFile

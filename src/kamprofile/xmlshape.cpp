@@ -152,7 +152,10 @@ private:
     /// closes the element too.
     bool skipTag()
     {
-        int attributes = 0;
+        // The document type may give the element every attribute that it declares a default for.
+        qsizetype attributes = m_defaultAttributes;
+        if (attributes > MaxAttributes)
+            m_verdict = Verdict::TooManyAttributes;
         Char previous = 0;
         while (m_at < m_end) {
             const Char c = *m_at++;
@@ -188,8 +191,10 @@ private:
             const Char c = *m_at++;
             if (c == Char(']'))
                 return;
+            // A reference to a parameter entity stands for declarations, and only expanding it would tell how
+            // many attributes they give each element.
             if (c == Char('%'))
-                m_entitiesMayHoldMarkup = true;
+                m_verdict = Verdict::TooManyAttributes;
             if (c != Char('<'))
                 continue;
             if (take("!--"))
@@ -205,14 +210,19 @@ private:
     void skipDeclaration()
     {
         const bool isEntity = take("!ENTITY");
+        // Each literal of an attribute list is a default, or a fixed value, that elements take.
+        const bool isAttributeList = !isEntity && take("!ATTLIST");
         while (m_at < m_end) {
             const Char c = *m_at++;
             if (c == Char('>'))
                 return;
-            if (c == Char('%'))
+            if (c == Char('%')) {
                 m_entitiesMayHoldMarkup = true;
-            else if (isQuote(c) && holdsAnyOf(skipQuoted(c), "<&%") && isEntity)
-                m_entitiesMayHoldMarkup = true;
+            } else if (isQuote(c)) {
+                const bool holdsMarkup = holdsAnyOf(skipQuoted(c), "<&%");
+                m_entitiesMayHoldMarkup |= isEntity && holdsMarkup;
+                m_defaultAttributes += isAttributeList;
+            }
         }
     }
 
@@ -221,6 +231,7 @@ private:
     int m_depth = 0;
     qsizetype m_elements = 0;
     bool m_entitiesMayHoldMarkup = false;
+    qsizetype m_defaultAttributes = 0;
     Verdict m_verdict = Verdict::Acceptable;
 };
 
@@ -247,9 +258,8 @@ QString declaredEncoding(QStringView text)
 QString declaredEncoding(QByteArrayView bytes)
 {
     const QByteArrayView text = bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes;
-    return text.startsWith("<?xml")
-               ? declaredEncoding(QString::fromLatin1(text.first(text.indexOf("?>") + 1)))
-               : QString();
+    const qsizetype end = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
+    return end < 0 ? QString() : declaredEncoding(QString::fromLatin1(text.first(end + 2)));
 }
 
 } // namespace

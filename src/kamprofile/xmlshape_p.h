@@ -19,7 +19,8 @@ enum class Verdict { Acceptable, TooDeep, TooManyElements, TooManyAttributes };
 
 /// Whether the elements that QDomDocument would build of @p content stay within the limits. It never counts
 /// fewer levels, elements or attributes than QDom would build, in any encoding that QDom reads; it may count
-/// more for content that QDom would refuse anyway. @p verdict, when given, receives the reason.
+/// more for content that QDom would refuse anyway, or whose document type declares entities or attributes.
+/// @p verdict, when given, receives the reason.
 bool admits(QByteArrayView content, Verdict *verdict = nullptr);
 
 } // namespace XmlShape

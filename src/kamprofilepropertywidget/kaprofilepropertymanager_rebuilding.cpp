@@ -11,6 +11,7 @@
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/profilekeys_p.h>
 #include <kapropertybrowser/managers/kaenumpropertymanager.h>
+#include <kapropertybrowser/removalbatch_p.h>
 
 namespace {
 
@@ -167,6 +168,8 @@ void KaProfilePropertyManagerPrivate::replaceOrMergeItems(KaProperty *section, c
                                                           bool replace)
 {
     const TreeWatch tree(q);
+    // The browsers drop the rows of the old items all together once the new ones are in.
+    const RemovalBatch batch;
     if (replace)
         unlinkItems(section);
     if (tree.intact()) {

@@ -3,6 +3,18 @@
 #include "factorybindings_p.h"
 #include "kabrowseritem_p.h"
 #include "kaproperty_p.h"
+#include "removalbatch_p.h"
+
+namespace {
+
+/// The position of @p item in @p items, searched for from the end: lists grow and empty there, and are
+/// also emptied from the front.
+qsizetype positionOf(const BrowserItemRefs &items, const BrowserItemRef &item)
+{
+    return !items.isEmpty() && items.constFirst() == item ? 0 : items.lastIndexOf(item);
+}
+
+} // namespace
 
 /// The view's callbacks can run foreign code, which may change the trees or delete the browser. So the
 /// operations that call them are static, walk copies of the lists, and reach the browser only through an item
@@ -17,6 +29,8 @@ public:
     ~KaAbstractPropertyBrowserPrivate() override;
 
     BrowserItemRef itemUnder(const KaBrowserItem *parent, const KaProperty *property) const;
+    /// The last of properties(), or null.
+    KaProperty *lastShownProperty() const;
 
     static KaBrowserItem *createBrowserIndex(KaAbstractPropertyBrowser *browser, KaProperty *property,
                                              KaBrowserItem *parent, const BrowserItemRef &after);
@@ -30,7 +44,8 @@ public:
     FactoryBindings m_bindings;
 
 private:
-    static void showSubProperty(const BrowserItemRef &parent, KaProperty *property);
+    /// @p position is where @p property is expected among the sub-properties of the parent's property.
+    static void showSubProperty(const BrowserItemRef &parent, KaProperty *property, qsizetype position);
 
     BrowserItemRefs &childrenOf(KaBrowserItem *parent)
     {
@@ -68,6 +83,15 @@ BrowserItemRef KaAbstractPropertyBrowserPrivate::itemUnder(const KaBrowserItem *
     return nullptr;
 }
 
+KaProperty *KaAbstractPropertyBrowserPrivate::lastShownProperty() const
+{
+    for (auto item = m_topLevelItems.crbegin(); item != m_topLevelItems.crend(); ++item) {
+        if ((*item)->d->m_state == Item::Shown)
+            return (*item)->property();
+    }
+    return nullptr;
+}
+
 KaBrowserItem *KaAbstractPropertyBrowserPrivate::createBrowserIndex(KaAbstractPropertyBrowser *browser,
                                                                     KaProperty *property,
                                                                     KaBrowserItem *parent,
@@ -80,8 +104,9 @@ KaBrowserItem *KaAbstractPropertyBrowserPrivate::createBrowserIndex(KaAbstractPr
         return nullptr;
 
     item->d->m_state = Item::Populating;
-    for (KaProperty *subProperty : property->subProperties())
-        showSubProperty(item, subProperty);
+    const QList<KaProperty *> subProperties = property->subProperties();
+    for (qsizetype position = 0; position < subProperties.size(); ++position)
+        showSubProperty(item, subProperties.at(position), position);
     if (item->d->m_state != Item::Populating)
         return nullptr;
 
@@ -90,13 +115,15 @@ KaBrowserItem *KaAbstractPropertyBrowserPrivate::createBrowserIndex(KaAbstractPr
 }
 
 /// Goes by the tree as it is now: an earlier receiver of the insertion may have changed it.
-void KaAbstractPropertyBrowserPrivate::showSubProperty(const BrowserItemRef &parent, KaProperty *property)
+void KaAbstractPropertyBrowserPrivate::showSubProperty(const BrowserItemRef &parent, KaProperty *property,
+                                                       qsizetype position)
 {
     if (!parent->d->isInView())
         return;
     const KaAbstractPropertyBrowserPrivate *d = parent->browser()->d.get();
     const KaPropertyPrivate *node = KaPropertyPrivate::get(parent->property());
-    qsizetype position = node->m_subProperties.indexOf(property);
+    if (node->m_subProperties.value(position) != property)
+        position = node->m_subProperties.lastIndexOf(property);
     if (position < 0 || node->m_leaving.contains(property) || KaPropertyPrivate::get(property)->isDying())
         return;
     if (d->itemUnder(parent.get(), property))
@@ -132,7 +159,7 @@ void KaAbstractPropertyBrowserPrivate::removeBrowserIndex(BrowserItemRef item)
 void KaAbstractPropertyBrowserPrivate::link(const BrowserItemRef &item, const BrowserItemRef &after)
 {
     BrowserItemRefs &siblings = childrenOf(item->parent());
-    siblings.insert(siblings.indexOf(after) + 1, item);
+    siblings.insert(after ? siblings.lastIndexOf(after) + 1 : 0, item);
     m_itemsByProperty[item->property()].append(item);
 
     if (!m_propertiesByManager.contains(item->d->m_manager))
@@ -142,7 +169,9 @@ void KaAbstractPropertyBrowserPrivate::link(const BrowserItemRef &item, const Br
 
 void KaAbstractPropertyBrowserPrivate::unlink(const BrowserItemRef &item)
 {
-    childrenOf(std::exchange(item->d->m_parent, nullptr)).removeOne(item);
+    BrowserItemRefs &siblings = childrenOf(std::exchange(item->d->m_parent, nullptr));
+    if (const qsizetype position = positionOf(siblings, item); position >= 0)
+        siblings.removeAt(position);
 
     BrowserItemRefs &items = m_itemsByProperty[item->property()];
     items.removeOne(item);
@@ -171,8 +200,10 @@ void KaAbstractPropertyBrowserPrivate::follow(const KaAbstractPropertyManager *m
 
 void KaAbstractPropertyBrowserPrivate::slotPropertyInserted(KaProperty *property, KaProperty *parent)
 {
+    // A new sub-property comes last, as a rule.
+    const qsizetype position = KaPropertyPrivate::get(parent)->m_subProperties.size() - 1;
     for (const BrowserItemRef &parentItem : m_itemsByProperty.value(parent))
-        showSubProperty(parentItem, property);
+        showSubProperty(parentItem, property, position);
 }
 
 void KaAbstractPropertyBrowserPrivate::slotPropertyRemoved(KaProperty *property, KaProperty *parent)
@@ -247,6 +278,7 @@ QList<KaBrowserItem *> KaAbstractPropertyBrowser::items(KaProperty *property) co
 
 void KaAbstractPropertyBrowser::clear()
 {
+    const RemovalBatch batch;
     const QPointer<KaAbstractPropertyBrowser> alive(this);
     const BrowserItemRefs items = d->m_topLevelItems;
     std::for_each(items.crbegin(), items.crend(), &KaAbstractPropertyBrowserPrivate::removeBrowserIndex);
@@ -285,8 +317,7 @@ QWidget *KaAbstractPropertyBrowser::createEditor(KaProperty *property, QWidget *
 KaBrowserItem *KaAbstractPropertyBrowser::addProperty(KaProperty *property, bool bMulti)
 {
     resetEditorFocusProperty();
-    const QList<KaProperty *> shown = properties();
-    return insertProperty(property, bMulti || shown.isEmpty() ? nullptr : shown.last());
+    return insertProperty(property, bMulti ? nullptr : d->lastShownProperty());
 }
 
 KaBrowserItem *KaAbstractPropertyBrowser::insertProperty(KaProperty *property, KaProperty *afterProperty)

@@ -1,6 +1,7 @@
 #include "kaabstractpropertymanager.h"
 
 #include "propertypointer_p.h"
+#include "removalbatch_p.h"
 
 #include <QPointer>
 
@@ -66,6 +67,7 @@ KaProperty *KaAbstractPropertyManager::findProperty(const QString &name) const
 
 void KaAbstractPropertyManager::clear() const
 {
+    const RemovalBatch batch;
     // Each deletion may delete other properties, add new ones, or delete this manager.
     const QPointer<const KaAbstractPropertyManager> alive(this);
     while (alive) {

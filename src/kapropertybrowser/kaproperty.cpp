@@ -15,20 +15,61 @@ KaPropertyPrivate::KaPropertyPrivate(KaProperty *property, KaAbstractPropertyMan
 {
 }
 
-bool KaPropertyPrivate::hasDescendant(const KaProperty *property) const
+namespace {
+
+/// Below this many sub-properties, a search is cheaper than an index.
+constexpr qsizetype NameIndexThreshold = 16;
+
+/// Keeps the property that an index has for the name already, which comes first.
+void addToIndex(QHash<QString, KaProperty *> &index, const QString &name, KaProperty *property)
 {
-    QList<KaProperty *> pending = m_subProperties;
-    QSet<const KaProperty *> expanded;
+    if (!index.contains(name))
+        index.insert(name, property);
+}
+
+} // namespace
+
+bool KaPropertyPrivate::isAtOrBelow(const KaProperty *property) const
+{
+    // Most properties have one parent at most, and then the walk needs no bookkeeping.
+    const KaProperty *node = q;
+    while (node != property && node->d->m_parents.size() == 1)
+        node = *node->d->m_parents.cbegin();
+    if (node == property || node->d->m_parents.isEmpty())
+        return node == property;
+
+    QList<const KaProperty *> pending{node};
+    QSet<const KaProperty *> visited{node};
     while (!pending.isEmpty()) {
-        const KaProperty *descendant = pending.takeLast();
-        if (descendant == property)
+        const KaProperty *candidate = pending.takeLast();
+        if (candidate == property)
             return true;
-        if (!expanded.contains(descendant)) {
-            expanded.insert(descendant);
-            pending += descendant->d->m_subProperties;
+        for (const KaProperty *parent : std::as_const(candidate->d->m_parents)) {
+            if (!visited.contains(parent)) {
+                visited.insert(parent);
+                pending.append(parent);
+            }
         }
     }
     return false;
+}
+
+KaProperty *KaPropertyPrivate::findSubProperty(const QString &name) const
+{
+    if (m_subProperties.size() < NameIndexThreshold) {
+        for (KaProperty *subProperty : m_subProperties) {
+            if (subProperty->d->m_name == name)
+                return subProperty;
+        }
+        return nullptr;
+    }
+    if (!m_firstByName) {
+        m_firstByName = std::make_unique<QHash<QString, KaProperty *>>();
+        m_firstByName->reserve(m_subProperties.size());
+        for (KaProperty *subProperty : m_subProperties)
+            addToIndex(*m_firstByName, subProperty->d->m_name, subProperty);
+    }
+    return m_firstByName->value(name);
 }
 
 void KaPropertyPrivate::announceRemoval(KaProperty *subProperty)
@@ -43,7 +84,13 @@ void KaPropertyPrivate::announceRemoval(KaProperty *subProperty)
 
 void KaPropertyPrivate::unlink(KaProperty *subProperty)
 {
-    m_subProperties.removeOne(subProperty);
+    // Lists are emptied from one end or the other.
+    if (!m_subProperties.isEmpty() && m_subProperties.constFirst() == subProperty)
+        m_subProperties.removeFirst();
+    else if (const qsizetype position = m_subProperties.lastIndexOf(subProperty); position >= 0)
+        m_subProperties.removeAt(position);
+    if (m_firstByName && m_firstByName->value(subProperty->d->m_name) == subProperty)
+        dropNameIndex();
     m_leaving.remove(subProperty);
     subProperty->d->m_parents.remove(q);
 }
@@ -94,6 +141,10 @@ void KaProperty::setPropertyName(const QString &name)
 {
     if (name != d->m_name && d->m_label.isEmpty())
         d->m_label = name;
+    if (name != d->m_name) {
+        for (const KaProperty *parent : std::as_const(d->m_parents))
+            parent->d->dropNameIndex();
+    }
     d->change(d->m_name, name);
 }
 
@@ -216,11 +267,7 @@ QList<KaProperty *> KaProperty::parentProperties() const
 
 KaProperty *KaProperty::findProperty(const QString &name) const
 {
-    for (KaProperty *subProperty : std::as_const(d->m_subProperties)) {
-        if (subProperty->d->m_name == name)
-            return subProperty;
-    }
-    return nullptr;
+    return d->findSubProperty(name);
 }
 
 void KaProperty::addSubProperty(KaProperty *property)
@@ -232,10 +279,15 @@ void KaProperty::insertSubProperty(KaProperty *property, KaProperty *afterProper
 {
     if (!property || property == this || property->d->isDying())
         return;
-    if (property->d->m_parents.contains(this) || property->d->hasDescendant(this))
+    if (property->d->m_parents.contains(this) || d->isAtOrBelow(property))
         return;
 
-    const qsizetype position = d->m_subProperties.indexOf(afterProperty) + 1;
+    // Searched from the end, where addSubProperty() puts its property.
+    const qsizetype position = afterProperty ? d->m_subProperties.lastIndexOf(afterProperty) + 1 : 0;
+    if (position < d->m_subProperties.size())
+        d->dropNameIndex();
+    else if (d->m_firstByName)
+        addToIndex(*d->m_firstByName, property->d->m_name, property);
     d->m_subProperties.insert(position, property);
     property->d->m_parents.insert(this);
     if (d->m_manager)

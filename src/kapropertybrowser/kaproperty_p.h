@@ -12,7 +12,12 @@ public:
     static KaPropertyPrivate *get(const KaProperty *property) { return property->d.get(); }
 
     bool isDying() const { return !*m_cell; }
-    bool hasDescendant(const KaProperty *property) const;
+    /// Whether @p property is this one or stands above it. The walk goes up, as a tree that is being built
+    /// gets its levels from the bottom: the parent of a new sub-property has few ancestors, if any yet.
+    bool isAtOrBelow(const KaProperty *property) const;
+    KaProperty *findSubProperty(const QString &name) const;
+    /// Forgets the names of the sub-properties, which a change has made out of date.
+    void dropNameIndex() const { m_firstByName.reset(); }
     /// Tells the listeners, once, that @p subProperty is about to be unlinked.
     void announceRemoval(KaProperty *subProperty);
     void unlink(KaProperty *subProperty);
@@ -30,6 +35,9 @@ public:
     QList<KaProperty *> m_subProperties;
     /// Those of m_subProperties whose removal has been announced.
     QSet<const KaProperty *> m_leaving;
+    /// The first sub-property of each name, once a long list has been searched. Appending keeps it up to
+    /// date; other changes drop it.
+    mutable std::unique_ptr<QHash<QString, KaProperty *>> m_firstByName;
 
     QString m_toolTip;
     QString m_statusTip;

@@ -88,13 +88,19 @@ struct Run
     QList<FileCall> calls;
 };
 
-Run perform(const Operation &operation, const QString &background, const Fault &fault = {})
+/// Makes the calls of the C library that @p background names fail throughout.
+void failThroughout(FileCalls &calls, const QString &background)
 {
-    FileCalls calls(store().customDir());
     if (background == Background::QueriesFail)
         calls.failAll(ExistenceQueries, EIO);
     if (background == Background::NoExclusiveRename)
         calls.failAll({"renameat2"}, EINVAL);
+}
+
+Run perform(const Operation &operation, const QString &background, const Fault &fault = {})
+{
+    FileCalls calls(store().customDir());
+    failThroughout(calls, background);
     if (fault.error)
         calls.fail(fault.name, fault.nth, fault.error);
 
@@ -213,8 +219,8 @@ class CustomFaultsTest : public QObject
         QList<FileCall> calls; ///< Those of the operation, without faults.
     };
 
-    /// Arranges the folder for @p operation, and runs it once without faults.
-    void prepare(const Operation &operation, Layout &layout)
+    /// Arranges the folder for @p operation, and runs it once without faults but @p background.
+    void prepare(const Operation &operation, Layout &layout, const QString &background = Background::None)
     {
         arrange(m_folder, operation.arrangement);
         if (operation.oldFirst)
@@ -223,18 +229,23 @@ class CustomFaultsTest : public QObject
                           .replace("</customs>", "<customdata key='origin' value='Old'/></customs>"));
         layout.before = filesOnDisk();
         restore(layout.before, operation);
-        const Run run = perform(operation, Background::None);
+        const Run run = perform(operation, background);
         QVERIFY(run.reported);
         QCOMPARE(loadedProfiles(), operation.after);
         layout.after = filesOnDisk();
         layout.calls = run.calls;
     }
 
+    /// Each operation, on a file system that renames in one step and on one that needs a link and an unlink.
     static void addOperations()
     {
         QTest::addColumn<QString>("operation");
-        for (const QString &operation : ::operations().keys())
-            QTest::newRow(qPrintable(operation)) << operation;
+        QTest::addColumn<QString>("background");
+        for (const QString &operation : ::operations().keys()) {
+            QTest::newRow(qPrintable(operation)) << operation << Background::None;
+            QTest::addRow("%s, %s", qPrintable(operation), qPrintable(Background::NoExclusiveRename))
+                << operation << Background::NoExclusiveRename;
+        }
     }
 
     std::optional<TemplateFolder> m_folder;
@@ -244,8 +255,9 @@ private Q_SLOTS:
     void everyChangeIsDurableBeforeItCounts()
     {
         QFETCH(QString, operation);
+        QFETCH(QString, background);
         Layout layout;
-        prepare(::operations()[operation], layout);
+        prepare(::operations()[operation], layout, background);
         QCOMPARE(undurable(layout.calls), QStringList());
     }
 
@@ -309,9 +321,10 @@ private Q_SLOTS:
     void aKillAtAnyCallLeavesEachProfileOnce()
     {
         QFETCH(QString, operation);
+        QFETCH(QString, background);
         const Operation &subject = ::operations()[operation];
         Layout layout;
-        prepare(subject, layout);
+        prepare(subject, layout, background);
         if (QTest::currentTestFailed())
             return;
         const QMap<QString, int> after = origins();
@@ -324,6 +337,7 @@ private Q_SLOTS:
             const pid_t child = fork();
             if (child == 0) {
                 FileCalls calls(store().customDir());
+                failThroughout(calls, background);
                 calls.killAt(kill);
                 subject.run();
                 _exit(EXIT_SUCCESS);

@@ -4,6 +4,7 @@
 #include <support/filefaults.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 using namespace CustomFixture;
 using namespace TestSupport;
@@ -101,6 +102,34 @@ private Q_SLOTS:
         QCOMPARE(loadedProfiles(), "1:Mine");
     }
 
+    void madeFolderIsSyncedIntoItsParent_data()
+    {
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("loading") << true;
+        QTest::newRow("save as") << false;
+    }
+
+    /// Else a power cut could take the folder back, with the profiles saved in it.
+    void madeFolderIsSyncedIntoItsParent()
+    {
+        QFETCH(bool, loading);
+        const QString folder = store().customDir();
+        QVERIFY(!QFileInfo::exists(folder));
+        FileCalls calls(QFileInfo(folder).path());
+        if (loading)
+            store().loadCustomTemplates();
+        else
+            QCOMPARE(saveAs("Mine"), customUrl(1));
+
+        QStringList changes;
+        for (const FileCall &call : calls.calls()) {
+            if (!call.failed
+                && (call.name == "mkdir" || (call.name == "fsync" && call.paths == QStringList("."))))
+                changes << call.text();
+        }
+        QCOMPARE(changes, QStringList({"mkdir profiles_users", "fsync ."}));
+    }
+
     void profileIsForgottenOnlyWithItsFile()
     {
         arrange("Stuck Vanished");
@@ -150,17 +179,28 @@ private Q_SLOTS:
         QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.AbCdEf")));
         QVERIFY(folder.mkdir("3.format.xml.AbCdEf"));
         writeFile(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf"), "<format/>");
+        // A move by link and unlink that was stopped leaves a profile a second name. A name of the file
+        // outside the folder, or one of no profile, is no move's.
+        const auto hardLink = [&folder](const QString &from, const QString &to) {
+            return ::link(QFile::encodeName(from), QFile::encodeName(folder.filePath(to))) == 0;
+        };
+        const QString outside = folder.filePath("../outside.format.xml");
+        writeFile(outside, "<format><name>Outside</name></format>");
+        QVERIFY(hardLink(customUrl(1), "5.format.xml"));
+        QVERIFY(hardLink(customUrl(1), "notes.xml"));
+        QVERIFY(hardLink(outside, "6.format.xml"));
 
         restart();
-        QStringList expected =
-            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf"};
+        QStringList expected = others
+                               + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
+                                             "6.format.xml", "notes.xml"};
         expected.sort();
         QStringList left =
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         left.sort();
         QCOMPARE(left, expected);
         QVERIFY(QFile::exists(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf")));
-        QCOMPARE(loadedProfiles(), "1:Mine");
+        QCOMPARE(loadedProfiles(), "1:Mine 6:Outside");
     }
 
     void unreadableSourceFailsEveryWriter()

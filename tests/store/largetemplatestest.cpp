@@ -3,6 +3,7 @@
 #include <kamprofile/xmlshape_p.h>
 
 #include <QElapsedTimer>
+#include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
@@ -55,10 +56,25 @@ QByteArray withAttributes(int count)
     return item + "/>";
 }
 
+/// A document type that gives every "customdata" element @p count attributes by default.
+QByteArray withDefaults(int count)
+{
+    QByteArray declaration = "<!DOCTYPE x [<!ATTLIST customdata";
+    for (int i = 0; i < count; ++i)
+        declaration += " d" + QByteArray::number(i) + " CDATA 'd'";
+    return declaration + ">]>";
+}
+
 QByteArray utf16(const QByteArray &document)
 {
     QStringEncoder encoder(QStringConverter::Utf16LE, QStringConverter::Flag::WriteBom);
     return encoder.encode(QString::fromUtf8(document));
+}
+
+/// @p document in UTF-7, which its declaration names: it starts out as ASCII, but with its markup in base64.
+QByteArray utf7(QByteArray document)
+{
+    return "<?xml version='1.0' encoding='UTF-7'?>" + document.replace("<", "+ADw-").replace(">", "+AD4-");
 }
 
 const QMap<QString, QByteArray> BaseFiles = {
@@ -190,6 +206,11 @@ private Q_SLOTS:
             {"too many elements", {}, siblings(MaxElements), false},
             {"attributes to the limit", {}, withAttributes(MaxAttributes), true},
             {"too many attributes", {}, withAttributes(MaxAttributes + 1), false},
+            {"attributes with defaults to the limit", withDefaults(MaxAttributes - 2), siblings(100), true},
+            {"too many attributes with defaults", withDefaults(MaxAttributes - 1), siblings(100), false},
+            {"declarations from a parameter entity",
+             "<!DOCTYPE x [<!ENTITY % list \"<!ATTLIST customdata d CDATA 'd'>\"> %list;]>", siblings(1),
+             false},
             {"depth in a comment", {}, "<!--" + nested(5000) + "-->", true},
             {"depth in character data", {}, "<![CDATA[" + nested(5000) + "]]>", true},
             {"depth in a processing instruction", {}, "<?note " + nested(5000) + "?>", true},
@@ -214,6 +235,12 @@ private Q_SLOTS:
             }
             const QByteArray deepUtf16 = utf16(wrapped(kind, {}, deep, ++serial));
             QTest::addRow("%s: nested too deep in UTF-16", kindName[int(kind)]) << kind << deepUtf16 << false;
+            // QDom reads what Qt can decode, and without ICU that is no UTF-7.
+            if (QStringDecoder("UTF-7").isValid()) {
+                const QByteArray deepUtf7 = utf7(wrapped(kind, {}, deep, ++serial));
+                QTest::addRow("%s: nested too deep in UTF-7", kindName[int(kind)])
+                    << kind << deepUtf7 << false;
+            }
         }
     }
 

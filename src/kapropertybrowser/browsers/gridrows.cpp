@@ -2,8 +2,13 @@
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QPointer>
+#include <QSet>
 #include <QVarLengthArray>
 #include <QWidget>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -24,8 +29,26 @@ Cell cellAt(const QGridLayout *grid, int index)
     return cell;
 }
 
+/// The items of the last block were added after the spacer moved below them, so it is among the last few.
+constexpr int SpacerReach = 8;
+
+/// The index of the spacer, if it is near the end and starts at @p row; -1 otherwise.
+int endSpacerAt(const QGridLayout *grid, int row)
+{
+    for (int index = grid->count() - 1; index >= std::max(0, grid->count() - SpacerReach); --index) {
+        if (const Cell cell = cellAt(grid, index); cell.item->spacerItem())
+            return cell.row == row ? index : -1;
+    }
+    return -1;
+}
+
 void shift(QGridLayout *grid, int firstRow, int distance)
 {
+    // Below the spacer there is nothing else to move.
+    if (const int spacer = endSpacerAt(grid, firstRow); spacer >= 0) {
+        grid->addItem(grid->takeAt(spacer), firstRow + distance, 0);
+        return;
+    }
     QVarLengthArray<Cell> moving;
     for (int index = grid->count() - 1; index >= 0; --index) {
         if (const Cell cell = cellAt(grid, index); cell.row >= firstRow) {
@@ -35,6 +58,86 @@ void shift(QGridLayout *grid, int firstRow, int distance)
     }
     for (const Cell &cell : moving)
         grid->addItem(cell.item, cell.row + distance, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+int indexFromEnd(const QGridLayout *grid, const QWidget *widget)
+{
+    for (int index = grid->count() - 1; index >= 0; --index) {
+        if (grid->itemAt(index)->widget() == widget)
+            return index;
+    }
+    return -1;
+}
+
+/// Switches the layout off while it lives, so that it does not search itself for each child that goes.
+class LayoutOff
+{
+public:
+    explicit LayoutOff(QGridLayout *grid)
+        : m_grid(grid)
+        , m_wasEnabled(grid->isEnabled())
+    {
+        grid->setEnabled(false);
+    }
+    ~LayoutOff() { m_grid->setEnabled(m_wasEnabled); }
+
+private:
+    Q_DISABLE_COPY_MOVE(LayoutOff)
+
+    QGridLayout *const m_grid;
+    const bool m_wasEnabled;
+};
+
+void deleteOutOfGrid(QGridLayout *grid, QWidget *widget)
+{
+    const LayoutOff off(grid);
+    delete widget;
+}
+
+/// Stands in for the deleteLater() of each of several widgets, whose deletions would each have the layout
+/// search itself, and their parent search its children. This object goes when they would, and then hands
+/// each of them the event that deleteLater() would have, with the layout switched off.
+class WidgetBin : public QObject
+{
+public:
+    WidgetBin(QGridLayout *grid, const QList<QWidget *> &widgets)
+        : m_grid(grid)
+        , m_widgets(widgets.cbegin(), widgets.cend())
+    {
+    }
+
+    ~WidgetBin() override
+    {
+        std::optional<LayoutOff> off;
+        if (m_grid)
+            off.emplace(m_grid);
+        for (const QPointer<QWidget> &widget : std::as_const(m_widgets)) {
+            // Some widgets tidy up on this event rather than in their destructor.
+            QDeferredDeleteEvent event;
+            if (widget)
+                QCoreApplication::sendEvent(widget, &event);
+        }
+    }
+
+private:
+    const QPointer<QGridLayout> m_grid;
+    const QList<QPointer<QWidget>> m_widgets;
+};
+
+/// For widgets that are out of the grid already.
+void retireOutOfGrid(QGridLayout *grid, const QList<QWidget *> &widgets)
+{
+    for (QWidget *widget : widgets) {
+        GridRows::takeOutOfService(widget);
+        widget->hide();
+    }
+    (new WidgetBin(grid, widgets))->deleteLater();
+}
+
+void takeOut(QGridLayout *grid, const QWidget *widget)
+{
+    if (const int index = indexFromEnd(grid, widget); index >= 0)
+        delete grid->takeAt(index);
 }
 
 } // namespace
@@ -48,11 +151,6 @@ QGridLayout *createMainGrid(QWidget *browser)
     return grid;
 }
 
-int rowOf(const QGridLayout *grid, const QWidget *widget)
-{
-    return cellAt(grid, grid->indexOf(widget)).row;
-}
-
 void insert(QGridLayout *grid, int row, int count)
 {
     shift(grid, row, count);
@@ -63,6 +161,26 @@ void remove(QGridLayout *grid, int row, int count)
     shift(grid, row + count, -count);
 }
 
+void closeRows(QGridLayout *grid, const QList<int> &rows, const QList<QWidget *> &leaving)
+{
+    const QSet<const QWidget *> left(leaving.cbegin(), leaving.cend());
+    QVarLengthArray<Cell> cells;
+    for (int index = grid->count() - 1; index >= 0; --index) {
+        cells.append(cellAt(grid, index));
+        grid->takeAt(index);
+    }
+    // In their old order. Each moves up by the number of closed rows above it.
+    for (auto cell = cells.crbegin(); cell != cells.crend(); ++cell) {
+        if (cell->item->widget() && left.contains(cell->item->widget())) {
+            delete cell->item;
+            continue;
+        }
+        const auto closedAbove = int(std::lower_bound(rows.begin(), rows.end(), cell->row) - rows.begin());
+        grid->addItem(cell->item, cell->row - closedAbove, cell->column, cell->rowSpan, cell->columnSpan);
+    }
+    retireOutOfGrid(grid, leaving);
+}
+
 void setVisible(QGridLayout *grid, QWidget *widget, bool visible)
 {
     if (!visible) {
@@ -70,9 +188,8 @@ void setVisible(QGridLayout *grid, QWidget *widget, bool visible)
         return;
     }
     // A disabled layout is not activated. It stays invalid, and is laid out once before the next paint.
-    grid->setEnabled(false);
+    const LayoutOff off(grid);
     widget->show();
-    grid->setEnabled(true);
 }
 
 void setUnderlined(QWidget *widget, bool underlined)
@@ -84,15 +201,24 @@ void setUnderlined(QWidget *widget, bool underlined)
     widget->setFont(font);
 }
 
-void retireEditor(QGridLayout *grid, QWidget *editor)
+void deleteWidget(QGridLayout *grid, QWidget *widget)
+{
+    takeOut(grid, widget);
+    deleteOutOfGrid(grid, widget);
+}
+
+void takeOutOfService(QWidget *editor)
 {
     // Hiding an editor makes it commit, and hands its focus to a neighbour that the user did not choose.
     editor->blockSignals(true);
     if (QWidget *focus = QApplication::focusWidget(); editor->isAncestorOf(focus))
         focus->clearFocus();
-    grid->removeWidget(editor);
-    editor->hide();
-    editor->deleteLater();
+}
+
+void retireEditor(QGridLayout *grid, QWidget *editor)
+{
+    takeOut(grid, editor);
+    retireOutOfGrid(grid, {editor});
 }
 
 } // namespace GridRows

@@ -3,6 +3,7 @@
 #include "gridrows_p.h"
 
 #include <kapropertybrowser/kaproperty.h>
+#include <kapropertybrowser/removalbatch_p.h>
 
 #include <QEvent>
 #include <QGridLayout>
@@ -21,6 +22,8 @@ public:
         QLabel *valueLabel = nullptr;
         /// The widget that takes the focus for the editor.
         QObject *focusTarget = nullptr;
+        /// The grid row of the name label, where the block begins.
+        int firstRow = 0;
         int rowSpan = 0;
         int childCount = 0;
     };
@@ -31,7 +34,12 @@ public:
     }
 
     WidgetItem createWidgets(KaProperty *property) const;
-    void place(const WidgetItem &widgets, int firstRow) const;
+    void place(WidgetItem &widgets, int firstRow);
+    void deleteWidgets(const WidgetItem &widgets);
+    void leave(const WidgetItem &widgets);
+    void deleteLeftWidgets();
+    /// Moves the blocks from @p row on by @p distance, in the grid and in their records.
+    void moveBlocks(int row, int distance);
     int rowBelow(KaBrowserItem *item) const;
     int firstRowFor(KaBrowserItem *item, KaBrowserItem *afterItem) const;
     void watchFocus(KaBrowserItem *item, WidgetItem &widgets);
@@ -44,6 +52,10 @@ public:
     QHash<KaBrowserItem *, WidgetItem> m_widgets;
     QHash<const QObject *, KaBrowserItem *> m_itemOfFocusTarget;
     KaBrowserItem *m_focusItem = nullptr;
+    /// The row of the spacer, below the last block.
+    int m_endRow = 0;
+    /// The widgets of the items that have gone during a removal batch, still in the grid.
+    QList<WidgetItem> m_leftWidgets;
     int m_rowSpan = 0;
     int m_vSpacing = 0;
     int m_hSpacing = 0;
@@ -65,18 +77,81 @@ auto KaGroupBoxPropertyBrowserPrivate::createWidgets(KaProperty *property) const
     return widgets;
 }
 
-void KaGroupBoxPropertyBrowserPrivate::place(const WidgetItem &widgets, int firstRow) const
+void KaGroupBoxPropertyBrowserPrivate::place(WidgetItem &widgets, int firstRow)
 {
-    GridRows::insert(m_grid, firstRow, widgets.rowSpan);
+    moveBlocks(firstRow, widgets.rowSpan);
+    widgets.firstRow = firstRow;
     m_grid->addWidget(widgets.nameLabel, firstRow, 0);
     m_grid->addWidget(widgets.editor ? widgets.editor.data() : widgets.valueLabel,
                       firstRow + widgets.rowSpan - 1, widgets.rowSpan == 1 ? 1 : 0);
 }
 
+void KaGroupBoxPropertyBrowserPrivate::moveBlocks(int row, int distance)
+{
+    if (distance > 0)
+        GridRows::insert(m_grid, row, distance);
+    else
+        GridRows::remove(m_grid, row + distance, -distance);
+    // Blocks come and go at the end as a rule, where no other block has to move.
+    if (row >= std::exchange(m_endRow, m_endRow + distance))
+        return;
+    const auto move = [&](WidgetItem &widgets) {
+        if (widgets.firstRow >= row)
+            widgets.firstRow += distance;
+    };
+    std::for_each(m_widgets.begin(), m_widgets.end(), move);
+    std::for_each(m_leftWidgets.begin(), m_leftWidgets.end(), move);
+}
+
+void KaGroupBoxPropertyBrowserPrivate::deleteWidgets(const WidgetItem &widgets)
+{
+    if (widgets.editor)
+        GridRows::retireEditor(m_grid, widgets.editor);
+    GridRows::deleteWidget(m_grid, widgets.nameLabel);
+    if (widgets.valueLabel)
+        GridRows::deleteWidget(m_grid, widgets.valueLabel);
+    moveBlocks(widgets.firstRow + widgets.rowSpan, -widgets.rowSpan);
+}
+
+/// Out of service at once, and out of the grid when the batch closes.
+void KaGroupBoxPropertyBrowserPrivate::leave(const WidgetItem &widgets)
+{
+    if (widgets.editor)
+        GridRows::takeOutOfService(widgets.editor);
+    m_leftWidgets.append(widgets);
+    RemovalBatch::whenClosed(q, [this] { deleteLeftWidgets(); });
+}
+
+void KaGroupBoxPropertyBrowserPrivate::deleteLeftWidgets()
+{
+    QList<int> closedRows;
+    QList<QWidget *> leaving;
+    // The last to leave came first.
+    const QList<WidgetItem> left = std::exchange(m_leftWidgets, {});
+    for (auto widgets = left.crbegin(); widgets != left.crend(); ++widgets) {
+        for (int row = widgets->firstRow; row < widgets->firstRow + widgets->rowSpan; ++row)
+            closedRows.append(row);
+        for (QWidget *widget : {static_cast<QWidget *>(widgets->nameLabel), widgets->editor.data(),
+                                static_cast<QWidget *>(widgets->valueLabel)}) {
+            if (widget)
+                leaving.append(widget);
+        }
+    }
+    std::sort(closedRows.begin(), closedRows.end());
+
+    const auto moved = [&](int row) {
+        return row - int(std::lower_bound(closedRows.cbegin(), closedRows.cend(), row) - closedRows.cbegin());
+    };
+    for (WidgetItem &widgets : m_widgets)
+        widgets.firstRow = moved(widgets.firstRow);
+    m_endRow = moved(m_endRow);
+    GridRows::closeRows(m_grid, closedRows, leaving);
+}
+
 int KaGroupBoxPropertyBrowserPrivate::rowBelow(KaBrowserItem *item) const
 {
-    const WidgetItem widgets = m_widgets.value(item);
-    return GridRows::rowOf(m_grid, widgets.nameLabel) + widgets.rowSpan;
+    const auto widgets = m_widgets.constFind(item);
+    return widgets->firstRow + widgets->rowSpan;
 }
 
 int KaGroupBoxPropertyBrowserPrivate::firstRowFor(KaBrowserItem *item, KaBrowserItem *afterItem) const
@@ -238,13 +313,11 @@ void KaGroupBoxPropertyBrowser::itemInserted(KaBrowserItem *item, KaBrowserItem 
 void KaGroupBoxPropertyBrowser::itemRemoved(KaBrowserItem *item)
 {
     const auto widgets = d->m_widgets.take(item);
-    const int firstRow = GridRows::rowOf(d->m_grid, widgets.nameLabel);
     d->unwatchFocus(item, widgets);
-    if (widgets.editor)
-        GridRows::retireEditor(d->m_grid, widgets.editor);
-    delete widgets.nameLabel;
-    delete widgets.valueLabel;
-    GridRows::remove(d->m_grid, firstRow, widgets.rowSpan);
+    if (RemovalBatch::isOpen())
+        d->leave(widgets);
+    else
+        d->deleteWidgets(widgets);
     d->countChild(item->parent(), -1);
 }
 

@@ -44,7 +44,7 @@ KaPropertyEditorDelegate::KaPropertyEditorDelegate(KaAbstractPropertyBrowser *br
 
 void KaPropertyEditorDelegate::closeEditorOf(const PropertyRow *row, PendingEdit pendingEdit)
 {
-    if (!editedRow() || m_editedRow->item->property() != row->item->property())
+    if (!editedRow() || !row->item || m_editedRow->item->property() != row->item->property())
         return;
     if (pendingEdit == Discard)
         m_editor->blockSignals(true);
@@ -77,7 +77,7 @@ QWidget *KaPropertyEditorDelegate::createEditor(QWidget *parent, const QStyleOpt
                                                 const QModelIndex &index) const
 {
     PropertyRow *row = m_view->rowAt(index);
-    if (index.column() != PropertyRow::ValueColumn || !row || row->isDisabled())
+    if (index.column() != PropertyRow::ValueColumn || !row || !row->item || row->isDisabled())
         return nullptr;
 
     QWidget *editor = m_browser->createEditor(row->item->property(), parent);

@@ -36,6 +36,21 @@ KaPropertyEditorView::KaPropertyEditorView(KaAbstractPropertyBrowser *browser)
     setItemDelegate(m_delegate);
 }
 
+// Qt's own removal of rows holds back the layout by the same state, which is why it serves here.
+KaPropertyEditorView::LayoutPause::LayoutPause(KaPropertyEditorView *view)
+    : m_view(view->state() == NoState ? view : nullptr)
+{
+    if (m_view)
+        m_view->setState(CollapsingState);
+}
+
+KaPropertyEditorView::LayoutPause::~LayoutPause()
+{
+    // Removing a row ends the state by itself, and an editor may have opened meanwhile.
+    if (m_view && m_view->state() == CollapsingState)
+        m_view->setState(NoState);
+}
+
 PropertyRow *KaPropertyEditorView::rowAt(const QModelIndex &index) const
 {
     return static_cast<PropertyRow *>(itemFromIndex(index));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QTreeWidget>
 
 class KaAbstractPropertyBrowser;
@@ -22,6 +23,23 @@ public:
 
     /// Makes the value of @p row current, and opens its editor.
     void editValue(PropertyRow *row);
+
+    /// While it lives, the view puts off laying out its rows. Qt lays out all of them when a row is spanned
+    /// while a layout is due, and then measures every row above each row that changes, so filling a tree row
+    /// by row would take time with the square of its size. The rows are laid out once, when they are next
+    /// painted, measured or hit.
+    class LayoutPause
+    {
+    public:
+        explicit LayoutPause(KaPropertyEditorView *view);
+        ~LayoutPause();
+
+    private:
+        Q_DISABLE_COPY_MOVE(LayoutPause)
+
+        /// Null when the view was busy, as with an editor open, and so is left alone.
+        QPointer<KaPropertyEditorView> m_view;
+    };
 
 public Q_SLOTS:
     void soltDelayPosition();

@@ -5,6 +5,7 @@
 #include "propertyrow_p.h"
 
 #include <kapropertybrowser/kaproperty.h>
+#include <kapropertybrowser/removalbatch_p.h>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -53,15 +54,26 @@ bool belongsShown(const PropertyRow *row)
 class KaTreePropertyBrowserPrivate
 {
 public:
+    explicit KaTreePropertyBrowserPrivate(KaTreePropertyBrowser *browser)
+        : q(browser)
+    {
+    }
+
     KaPropertyEditorDelegate *delegate() const { return m_view->delegate(); }
 
     void slotCurrentBrowserItemChanged(KaBrowserItem *item) const;
+    PropertyRow *insertRow(KaBrowserItem *item, KaBrowserItem *afterItem);
     void updateItem(PropertyRow *row) const;
     void updateExpandIcon(PropertyRow *row) const;
     void updateExpandIcons() const;
     void passOnState(PropertyRow *row) const;
+    void dropRow(PropertyRow *row);
+    void deleteLeftRows();
 
+    KaTreePropertyBrowser *const q;
     KaPropertyEditorView *m_view = nullptr;
+    /// Rows whose items have gone during a removal batch, and that are still in the view.
+    QList<PropertyRow *> m_leftRows;
     QHash<KaBrowserItem *, PropertyRow *> m_rows;
     QIcon m_expandIcon;
     bool m_headerVisible = true;
@@ -73,6 +85,17 @@ void KaTreePropertyBrowserPrivate::slotCurrentBrowserItemChanged(KaBrowserItem *
     PropertyRow *row = m_rows.value(item);
     if (row != m_view->currentRow())
         m_view->setCurrentItem(row);
+}
+
+PropertyRow *KaTreePropertyBrowserPrivate::insertRow(KaBrowserItem *item, KaBrowserItem *afterItem)
+{
+    const KaPropertyEditorView::LayoutPause pause(m_view);
+    PropertyRow *parent = m_rows.value(item->parent());
+    PropertyRow *after = m_rows.value(afterItem);
+    auto *row = parent ? new PropertyRow(item, parent, after) : new PropertyRow(item, m_view, after);
+    m_rows.insert(item, row);
+    updateItem(row);
+    return row;
 }
 
 void KaTreePropertyBrowserPrivate::updateItem(PropertyRow *row) const
@@ -119,13 +142,66 @@ void KaTreePropertyBrowserPrivate::passOnState(PropertyRow *row) const
     row->setHidden(!belongsShown(row));
     if (row->isDisabled() || row->isHidden())
         delegate()->closeEditorOf(row, KaPropertyEditorDelegate::Discard);
-    for (int index = 0; index < row->childCount(); ++index)
-        passOnState(row->childRow(index));
+    for (int index = 0; index < row->childCount(); ++index) {
+        if (PropertyRow *child = row->childRow(index); child->item)
+            passOnState(child);
+    }
+}
+
+void KaTreePropertyBrowserPrivate::dropRow(PropertyRow *row)
+{
+    if (RemovalBatch::isOpen()) {
+        row->item = nullptr;
+        m_leftRows.append(row);
+        RemovalBatch::whenClosed(q, [this] { deleteLeftRows(); });
+        return;
+    }
+    // The view would keep the span of a removed row for good. Laying out, as this does, also makes it let go
+    // of the row's expansion.
+    if (!row->hasValue)
+        row->setFirstColumnSpanned(false);
+    delete row;
+}
+
+/// The rows of an item go before the item's own, so the rows below a row that has left have left as well.
+void KaTreePropertyBrowserPrivate::deleteLeftRows()
+{
+    const QList<PropertyRow *> left = std::exchange(m_leftRows, {});
+    bool allLeft = true;
+    for (int index = 0; allLeft && index < m_view->topLevelItemCount(); ++index)
+        allLeft = !static_cast<PropertyRow *>(m_view->topLevelItem(index))->item;
+    if (allLeft) {
+        // Unlike the removal of single rows, this also lets go of every span, expansion and hidden state.
+        m_view->clear();
+        return;
+    }
+
+    QList<PropertyRow *> tops;
+    for (PropertyRow *row : left) {
+        if (!row->parentRow() || row->parentRow()->item)
+            tops.append(row);
+    }
+    {
+        const KaPropertyEditorView::LayoutPause pause(m_view);
+        for (PropertyRow *top : std::as_const(tops)) {
+            QList<PropertyRow *> below{top};
+            while (!below.isEmpty()) {
+                PropertyRow *row = below.takeLast();
+                if (!row->hasValue)
+                    row->setFirstColumnSpanned(false);
+                for (int index = 0; index < row->childCount(); ++index)
+                    below.append(row->childRow(index));
+            }
+            delete top;
+        }
+    }
+    // The view lets go of the rows' expansions only as it lays out, which a hidden one does not do by itself.
+    m_view->doItemsLayout();
 }
 
 KaTreePropertyBrowser::KaTreePropertyBrowser(QWidget *parent)
     : KaAbstractPropertyBrowser(parent)
-    , d(std::make_unique<KaTreePropertyBrowserPrivate>())
+    , d(std::make_unique<KaTreePropertyBrowserPrivate>(this))
 {
     d->m_view = new KaPropertyEditorView(this);
     d->m_expandIcon = drawExpandIcon(this);
@@ -281,12 +357,9 @@ void KaTreePropertyBrowser::resetEditorFocusProperty()
 
 void KaTreePropertyBrowser::itemInserted(KaBrowserItem *item, KaBrowserItem *afterItem)
 {
-    PropertyRow *parent = d->m_rows.value(item->parent());
-    PropertyRow *after = d->m_rows.value(afterItem);
-    auto *row = parent ? new PropertyRow(item, parent, after) : new PropertyRow(item, d->m_view, after);
-    d->m_rows.insert(item, row);
-    d->updateItem(row);
-    // Last, as it emits expanded().
+    PropertyRow *row = d->insertRow(item, afterItem);
+    // Last, as it emits expanded(); and out of the pause, so that a receiver that asks the view about its
+    // rows finds them laid out.
     row->setExpanded(true);
 }
 
@@ -299,10 +372,7 @@ void KaTreePropertyBrowser::itemRemoved(KaBrowserItem *item)
         const QSignalBlocker blocker(d->m_view);
         d->m_view->setCurrentItem(nullptr);
     }
-    // The view would keep the span of a removed row for good.
-    if (!row->hasValue)
-        row->setFirstColumnSpanned(false);
-    delete row;
+    d->dropRow(row);
 }
 
 void KaTreePropertyBrowser::itemChanged(KaBrowserItem *item)

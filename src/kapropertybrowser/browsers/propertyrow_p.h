@@ -31,7 +31,8 @@ public:
         return color.isValid() || !parent() ? color : parentRow()->inheritedColor();
     }
 
-    KaBrowserItem *const item;
+    /// Null once the item has gone, while the row waits for the end of a removal batch.
+    KaBrowserItem *item;
     QColor color;
     bool hasValue = true;
     bool modified = false;

@@ -1,0 +1,144 @@
+#include "workbench.h"
+
+#include <support/growth.h>
+
+#include <QScrollArea>
+
+using namespace TestSupport;
+
+/// Trees and browsers take time in proportion to the number of properties, however they are shaped.
+class BrowserGrowthTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void propertyTreesGrowInProportion_data();
+    void propertyTreesGrowInProportion();
+    void browsersGrowInProportion_data();
+    void browsersGrowInProportion();
+};
+
+namespace {
+
+using Build = void (*)(KaGroupPropertyManager &manager, int size);
+
+/// As a template is built: each level is complete before it goes under the next one up.
+void buildFromTheLeafUp(KaGroupPropertyManager &manager, int size)
+{
+    KaProperty *top = manager.addProperty("leaf");
+    for (int level = 0; level < size; ++level) {
+        KaProperty *parent = manager.addProperty(QString::number(level));
+        parent->addSubProperty(top);
+        top = parent;
+    }
+}
+
+/// As a template is built, too: each sibling is first looked for by its name.
+void buildSiblingsByName(KaGroupPropertyManager &manager, int size)
+{
+    KaProperty *parent = manager.addProperty("parent");
+    for (int sibling = 0; sibling < size; ++sibling) {
+        const QString name = QString::number(sibling);
+        if (!parent->findProperty(name))
+            parent->addSubProperty(manager.addProperty(name));
+    }
+    // Emptied from the end, as a browser empties its rows.
+    QList<KaProperty *> siblings = parent->subProperties();
+    while (!siblings.isEmpty())
+        parent->removeSubProperty(siblings.takeLast());
+}
+
+/// Groups side by side, each with two levels of groups inside: rows without values, which the tree view
+/// spans.
+void addGroups(const Workbench &bench, int count)
+{
+    for (int index = 0; index < count; ++index) {
+        KaProperty *group = bench.groups->addProperty(QString::number(index));
+        for (const char *name : {"first", "second"}) {
+            KaProperty *inner = bench.groups->addProperty(name);
+            inner->addSubProperty(bench.groups->addProperty("innermost"));
+            group->addSubProperty(inner);
+        }
+        bench.browser->addProperty(group);
+    }
+}
+
+/// The view's own work comes with the next turn of the event loop, and is part of showing.
+void settle()
+{
+    QCoreApplication::processEvents();
+    runDeferredDeletes();
+}
+
+enum class Step { Fill, ClearBrowser, ClearManager };
+
+} // namespace
+
+void BrowserGrowthTest::propertyTreesGrowInProportion_data()
+{
+    QTest::addColumn<Build>("build");
+    QTest::addColumn<int>("size");
+    QTest::newRow("levels") << Build(buildFromTheLeafUp) << 300;
+    QTest::newRow("siblings") << Build(buildSiblingsByName) << 2000;
+}
+
+void BrowserGrowthTest::propertyTreesGrowInProportion()
+{
+    QFETCH(Build, build);
+    QFETCH(int, size);
+    const double growth = tenfoldGrowth(
+        [build](int size) {
+            KaGroupPropertyManager manager;
+            build(manager, size);
+        },
+        size);
+    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+}
+
+void BrowserGrowthTest::browsersGrowInProportion_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<Step>("step");
+    QTest::addColumn<int>("size");
+    for (const auto &[kind, name, size] :
+         {std::tuple(Workbench::Tree, "tree", 200), {Workbench::Grid, "grid", 60}}) {
+        QTest::addRow("%s, filled", name) << int(kind) << Step::Fill << size;
+        QTest::addRow("%s, browser cleared", name) << int(kind) << Step::ClearBrowser << size;
+        // Each property goes by itself, in no particular order.
+        QTest::addRow("%s, manager cleared", name) << int(kind) << Step::ClearManager << size;
+    }
+}
+
+void BrowserGrowthTest::browsersGrowInProportion()
+{
+    QFETCH(int, kind);
+    QFETCH(Step, step);
+    QFETCH(int, size);
+    Workbench bench(kind);
+    // As the property widget has it. Else the window would grow with the grid, and be drawn all over.
+    if (kind == Workbench::Grid) {
+        auto *area = new QScrollArea;
+        area->setWidgetResizable(true);
+        delete bench.window.layout()->replaceWidget(bench.browser, area);
+        area->setWidget(bench.browser);
+    }
+    const auto fill = [&bench](int size) {
+        addGroups(bench, size);
+        settle();
+    };
+    const auto empty = [&bench](Step step) {
+        if (step == Step::ClearBrowser)
+            bench.browser->clear();
+        bench.groups->clear();
+        settle();
+    };
+
+    const double growth = step == Step::Fill
+                              ? tenfoldGrowth(fill, size, [&](int) { empty(Step::ClearManager); })
+                              : tenfoldGrowth([&](int) { empty(step); }, size, fill);
+    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+    empty(Step::ClearManager);
+    QCOMPARE(bench.browser->topLevelItems(), {});
+}
+
+KAM_TEST_MAIN(BrowserGrowthTest)
+#include "browsergrowthtest.moc"

@@ -10,7 +10,7 @@ namespace XmlShape {
 
 /// Real templates are under ten levels deep, the root counted as one.
 inline constexpr int MaxDepth = 64;
-/// The largest real template has about 480 elements. Provisional: what the editor can show in a moment.
+/// The largest real template has about 480 elements. The editor shows this many in a few seconds.
 inline constexpr qsizetype MaxElements = 10'000;
 /// Real elements have up to six. QDom, and a copy of an element's attributes, take time quadratic in them.
 inline constexpr int MaxAttributes = 64;

@@ -199,21 +199,20 @@ QString KaProfileManager::getCustomProfileUrl(const QString &name) const
 
 QString KaProfileManager::getAvailableCustomProfileName()
 {
-    const KaProfileManagerPrivate &store = *instance()->d;
-    for (int number = 1;; ++number) {
-        const QString url = numberedUrl(store.customDir, number);
-        if (store.document(url))
-            continue;
-        // A number is free only when the system says that its file is not there.
+    // A number is free only when the system says that its file is not there.
+    const auto isFree = [](const QString &url) {
         switch (XmlFile::exists(url)) {
         case XmlFile::Existence::Absent:
-            return url;
-        case XmlFile::Existence::Unknown:
-            return {};
+            return Change::Done;
         case XmlFile::Existence::Exists:
+            return Change::Taken;
+        case XmlFile::Existence::Unknown:
             break;
         }
-    }
+        return Change::Failed;
+    };
+    QString url;
+    return placeAtFreeNumber(*instance()->d, isFree, url) == Change::Done ? url : QString();
 }
 
 bool KaProfileManager::saveCustomProfile(const KamProfileData &data)

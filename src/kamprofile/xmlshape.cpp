@@ -178,7 +178,9 @@ private:
         while (nameEnd > m_tagStart && isSpace(nameEnd[-1]))
             --nameEnd;
         const char16_t *nameStart = nameEnd;
-        while (nameStart > m_tagStart && !isSpace(nameStart[-1]) && !isQuote(nameStart[-1]))
+        // Also an '=' ends the name, so that a tag of names without blanks is read once, not once per name.
+        while (nameStart > m_tagStart && !isSpace(nameStart[-1]) && !isQuote(nameStart[-1])
+               && nameStart[-1] != u'=')
             --nameStart;
         const QStringView name(nameStart, nameEnd);
         return name == u"xmlns" || name.startsWith(u"xmlns:");

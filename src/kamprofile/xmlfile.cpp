@@ -1,5 +1,7 @@
 #include "xmlfile_p.h"
 
+#include "xmlencoding_p.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -151,11 +153,15 @@ Change renameUnlessTaken(const QString &from, const QString &to)
 
 QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape)
 {
-    if (!XmlShape::admits(content, shape))
+    if (shape)
+        *shape = XmlShape::Verdict::Acceptable;
+    // QDom takes a text as it is, whatever its declaration names, so it reads what the check counted.
+    const std::optional<QString> text = XmlEncoding::decoded(content);
+    if (!text || !XmlShape::admits(*text, shape))
         return {};
     constexpr bool NamespaceProcessing = true;
     QDomDocument doc;
-    return doc.setContent(content, NamespaceProcessing) ? doc : QDomDocument();
+    return doc.setContent(*text, NamespaceProcessing) ? doc : QDomDocument();
 }
 
 Existence exists(const QString &path)

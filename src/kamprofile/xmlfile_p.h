@@ -2,6 +2,8 @@
 
 #include "xmlshape_p.h"
 
+#include <kamprofile_export.h>
+
 #include <QDomDocument>
 
 /// The store's only way to the files. The operations that change one do all of it or nothing.
@@ -15,9 +17,9 @@ QDomDocument parse(const QString &path);
 /// Drops the characters that XML forbids. QDom writes them as they are, and the file would never parse again.
 QString legalText(const QString &text);
 
-/// A null document when @p content is not well-formed or is past the limits of XmlShape; @p shape, when
-/// given, tells whether it is the last.
-QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape = nullptr);
+/// A null document when XmlEncoding::decoded() gives no text of @p content, or when that text is not
+/// well-formed or is past the limits of XmlShape; @p shape, when given, tells whether it is the last.
+KAMPROFILE_TEST_EXPORT QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape = nullptr);
 
 enum class Existence { Exists, Absent, Unknown };
 /// Unknown when the system cannot tell.

@@ -1,11 +1,7 @@
 #include "xmlshape_p.h"
 
-#include <QRegularExpression>
-#include <QStringDecoder>
-
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace XmlShape {
 
@@ -16,13 +12,12 @@ namespace {
 /// values.
 ///
 /// It is no parser: where a document is not well-formed it may count anything, since QDom refuses it anyway.
-template <typename Char>
 class Scanner
 {
 public:
-    Scanner(const Char *begin, const Char *end)
-        : m_at(begin)
-        , m_end(end)
+    explicit Scanner(QStringView text)
+        : m_at(text.utf16())
+        , m_end(text.utf16() + text.size())
     {
     }
 
@@ -34,23 +29,17 @@ public:
     }
 
 private:
-    const Char *find(const Char *from, char wanted) const
+    const char16_t *find(const char16_t *from, char16_t wanted) const
     {
-        if (from == m_end)
-            return m_end;
-        if constexpr (sizeof(Char) == 1) {
-            const void *found = std::memchr(from, wanted, size_t(m_end - from));
-            return found ? static_cast<const Char *>(found) : m_end;
-        } else {
-            return std::find(from, m_end, Char(wanted));
-        }
+        const qsizetype found = QStringView(from, m_end).indexOf(QChar(wanted));
+        return found < 0 ? m_end : from + found;
     }
 
     bool startsWith(const char *text) const
     {
-        const Char *at = m_at;
+        const char16_t *at = m_at;
         for (; *text && at < m_end; ++text, ++at) {
-            if (*at != Char(*text))
+            if (*at != char16_t(*text))
                 return false;
         }
         return !*text;
@@ -75,34 +64,35 @@ private:
     }
 
     /// Moves past a literal whose opening @p quote is behind. It returns where the literal's text began.
-    const Char *skipQuoted(Char quote)
+    const char16_t *skipQuoted(char16_t quote)
     {
-        const Char *const text = m_at;
-        m_at = find(m_at, char(quote));
+        const char16_t *const text = m_at;
+        m_at = find(m_at, quote);
         m_at = m_at < m_end ? m_at + 1 : m_end;
         return text;
     }
 
     /// Whether the text from @p from up to the current position holds any of @p characters.
-    bool holdsAnyOf(const Char *from, const char *characters) const
+    bool holdsAnyOf(const char16_t *from, const char *characters) const
     {
-        return std::any_of(from, m_at, [characters](Char c) {
+        return std::any_of(from, m_at, [characters](char16_t c) {
             return c != 0 && c < 0x80 && std::strchr(characters, char(c));
         });
     }
 
-    static bool isQuote(Char c) { return c == Char('"') || c == Char('\''); }
+    static bool isQuote(char16_t c) { return c == u'"' || c == u'\''; }
+    static bool isSpace(char16_t c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
 
     /// Stops at the next '<' and, where entities may hold markup, at a reference to one.
     bool skipToMarkup()
     {
         while (m_verdict == Verdict::Acceptable) {
             if (!m_entitiesMayHoldMarkup) {
-                m_at = find(m_at, '<');
+                m_at = find(m_at, u'<');
                 return m_at < m_end;
             }
-            m_at = std::find_if(m_at, m_end, [](Char c) { return c == Char('<') || c == Char('&'); });
-            if (m_at == m_end || *m_at == Char('<'))
+            m_at = std::find_if(m_at, m_end, [](char16_t c) { return c == u'<' || c == u'&'; });
+            if (m_at == m_end || *m_at == u'<')
                 return m_at < m_end;
             readReference();
         }
@@ -140,6 +130,7 @@ private:
 
     void readStartTag()
     {
+        m_tagStart = m_at;
         if (++m_depth > MaxDepth)
             m_verdict = Verdict::TooDeep;
         else if (++m_elements > MaxElements)
@@ -156,29 +147,54 @@ private:
         qsizetype attributes = m_defaultAttributes;
         if (attributes > MaxAttributes)
             m_verdict = Verdict::TooManyAttributes;
-        Char previous = 0;
+        char16_t previous = 0;
         while (m_at < m_end) {
-            const Char c = *m_at++;
-            if (c == Char('>'))
-                return previous == Char('/');
+            const char16_t c = *m_at++;
+            if (c == u'>')
+                return previous == u'/';
             if (isQuote(c))
                 skipQuoted(c);
-            else if (c == Char('=') && ++attributes > MaxAttributes)
-                m_verdict = Verdict::TooManyAttributes;
+            else if (c == u'=')
+                countAttribute(m_at - 1, attributes);
             previous = c;
         }
         return false;
     }
 
+    /// Counts the attribute whose '=' is at @p equals in @p attributes, or in the namespace declarations
+    /// where it is one.
+    void countAttribute(const char16_t *equals, qsizetype &attributes)
+    {
+        const bool tooMany = declaresNamespace(equals) ? ++m_namespaceDeclarations > MaxNamespaceDeclarations
+                                                       : ++attributes > MaxAttributes;
+        if (tooMany)
+            m_verdict = Verdict::TooManyAttributes;
+    }
+
+    /// Whether the name before the '=' at @p equals is "xmlns" or begins with "xmlns:".
+    bool declaresNamespace(const char16_t *equals) const
+    {
+        const char16_t *nameEnd = equals;
+        while (nameEnd > m_tagStart && isSpace(nameEnd[-1]))
+            --nameEnd;
+        const char16_t *nameStart = nameEnd;
+        // Also an '=' ends the name, so that a tag of names without blanks is read once, not once per name.
+        while (nameStart > m_tagStart && !isSpace(nameStart[-1]) && !isQuote(nameStart[-1])
+               && nameStart[-1] != u'=')
+            --nameStart;
+        const QStringView name(nameStart, nameEnd);
+        return name == u"xmlns" || name.startsWith(u"xmlns:");
+    }
+
     void skipDocumentType()
     {
         while (m_at < m_end) {
-            const Char c = *m_at++;
-            if (c == Char('>'))
+            const char16_t c = *m_at++;
+            if (c == u'>')
                 return;
             if (isQuote(c))
                 skipQuoted(c);
-            else if (c == Char('['))
+            else if (c == u'[')
                 skipInternalSubset();
         }
     }
@@ -188,14 +204,14 @@ private:
     void skipInternalSubset()
     {
         while (m_at < m_end) {
-            const Char c = *m_at++;
-            if (c == Char(']'))
+            const char16_t c = *m_at++;
+            if (c == u']')
                 return;
             // A reference to a parameter entity stands for declarations, and only expanding it would tell how
             // many attributes they give each element.
-            if (c == Char('%'))
+            if (c == u'%')
                 m_verdict = Verdict::TooManyAttributes;
-            if (c != Char('<'))
+            if (c != u'<')
                 continue;
             if (take("!--"))
                 skipPast("-->");
@@ -213,10 +229,10 @@ private:
         // Each literal of an attribute list is a default, or a fixed value, that elements take.
         const bool isAttributeList = !isEntity && take("!ATTLIST");
         while (m_at < m_end) {
-            const Char c = *m_at++;
-            if (c == Char('>'))
+            const char16_t c = *m_at++;
+            if (c == u'>')
                 return;
-            if (c == Char('%')) {
+            if (c == u'%') {
                 m_entitiesMayHoldMarkup = true;
             } else if (isQuote(c)) {
                 const bool holdsMarkup = holdsAnyOf(skipQuoted(c), "<&%");
@@ -226,61 +242,22 @@ private:
         }
     }
 
-    const Char *m_at;
-    const Char *const m_end;
+    const char16_t *m_at;
+    const char16_t *const m_end;
+    const char16_t *m_tagStart = nullptr;
     int m_depth = 0;
     qsizetype m_elements = 0;
+    qsizetype m_namespaceDeclarations = 0;
     bool m_entitiesMayHoldMarkup = false;
     qsizetype m_defaultAttributes = 0;
     Verdict m_verdict = Verdict::Acceptable;
 };
 
-Verdict scan(QByteArrayView bytes)
-{
-    return Scanner<char>(bytes.data(), bytes.data() + bytes.size()).run();
-}
-
-Verdict scan(QStringView text)
-{
-    return Scanner<char16_t>(text.utf16(), text.utf16() + text.size()).run();
-}
-
-/// The encoding that the XML declaration at the start of @p text names; empty when there is none.
-QString declaredEncoding(QStringView text)
-{
-    if (text.startsWith(QChar::ByteOrderMark))
-        text = text.sliced(1);
-    static const QRegularExpression name(R"(^<\?xml\s[^?]*\bencoding\s*=\s*(["'])([^"']*)\1)");
-    return text.startsWith(u"<?xml") ? name.match(text.first(text.indexOf(u"?>") + 1).toString()).captured(2)
-                                     : QString();
-}
-
-QString declaredEncoding(QByteArrayView bytes)
-{
-    const QByteArrayView text = bytes.startsWith("\xef\xbb\xbf") ? bytes.sliced(3) : bytes;
-    const qsizetype end = text.startsWith("<?xml") ? text.indexOf("?>") : -1;
-    return end < 0 ? QString() : declaredEncoding(QString::fromLatin1(text.first(end + 2)));
-}
-
 } // namespace
 
-bool admits(QByteArrayView content, Verdict *verdict)
+bool admits(QStringView text, Verdict *verdict)
 {
-    // QDom takes UTF-16 and UTF-32 by their byte order mark, or by how they write the first '<', and else
-    // starts in UTF-8, in which each character of markup is a byte of its own. An encoding that the
-    // declaration names then takes over. Every reading that QDom may take is counted.
-    constexpr auto Utf8 = QStringConverter::Utf8;
-    const auto first = QStringConverter::encodingForData(content, u'<').value_or(Utf8);
-    const QString text = first == Utf8 ? QString() : QString(QStringDecoder(first).decode(content));
-    Verdict found = first == Utf8 ? scan(content) : scan(text);
-    const QByteArray declared =
-        (first == Utf8 ? declaredEncoding(content) : declaredEncoding(text)).toLatin1();
-    if (found == Verdict::Acceptable && !declared.isEmpty()
-        && QStringConverter::encodingForName(declared.constData()) != first) {
-        if (QStringDecoder decoder(declared.constData()); decoder.isValid())
-            found = scan(QString(decoder.decode(content)));
-    }
-
+    const Verdict found = Scanner(text).run();
     if (verdict)
         *verdict = found;
     return found == Verdict::Acceptable;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArrayView>
+#include <QStringView>
 
 /// The size of document that the store takes on. Its DOM, and every walk of ours over it, is made for
 /// templates of a few hundred elements that are under ten levels deep; far beyond that, a recursive walk
@@ -14,13 +14,18 @@ inline constexpr int MaxDepth = 64;
 inline constexpr qsizetype MaxElements = 10'000;
 /// Real elements have up to six. QDom, and a copy of an element's attributes, take time quadratic in them.
 inline constexpr int MaxAttributes = 64;
+/// Real templates declare none. QDom makes no attribute of a namespace declaration, but looks each prefixed
+/// name up among the declarations in scope one by one: a thousand of them make a document of 10,000 elements
+/// take three times as long to parse, and a hundred thousand a minute.
+inline constexpr int MaxNamespaceDeclarations = 64;
 
 enum class Verdict { Acceptable, TooDeep, TooManyElements, TooManyAttributes };
 
-/// Whether the elements that QDomDocument would build of @p content stay within the limits. It never counts
-/// fewer levels, elements or attributes than QDom would build, in any encoding that QDom reads; it may count
-/// more for content that QDom would refuse anyway, or whose document type declares entities or attributes.
-/// @p verdict, when given, receives the reason.
-bool admits(QByteArrayView content, Verdict *verdict = nullptr);
+/// Whether the elements that QDomDocument builds of @p text, with namespace processing, stay within the
+/// limits, and the text declares no more namespaces than MaxNamespaceDeclarations (reported as too many
+/// attributes). It never counts fewer levels, elements or attributes than QDom builds; it may count more for
+/// text that QDom refuses anyway, or whose document type declares entities or attributes. @p verdict, when
+/// given, receives the reason.
+bool admits(QStringView text, Verdict *verdict = nullptr);
 
 } // namespace XmlShape

@@ -121,6 +121,17 @@ Locking lockNow(int fd)
     return Locking::Taken;
 }
 
+/// Gives the file @p fd the @p mode, if any, unless it has it already: a file system without modes, such as
+/// FAT, cannot set one, and gives every file the same. The mode that new files get would widen a file that
+/// the user has made private.
+bool hasMode(int fd, std::optional<mode_t> mode)
+{
+    struct stat status = {};
+    if (!mode || (::fstat(fd, &status) == 0 && (status.st_mode & 07777) == *mode))
+        return true;
+    return ::fchmod(fd, *mode) == 0;
+}
+
 /// Creates the file @p name, which nothing may have yet, and locks it. A load elsewhere that found it in
 /// the moment before the lock may have removed it, which the lock then shows by a file without a name; so
 /// the lock leaves no moment in which such a load can take the file away unseen. -1 with errno EEXIST when
@@ -324,8 +335,7 @@ QString writeTemporary(const QString &path, const QByteArray &content, Lock &loc
     }
     if (fd < 0)
         return {};
-    // The mode that new files get would widen a file that the user has made private.
-    const bool written = (!mode || ::fchmod(fd, *mode) == 0) && writeAll(fd, content) && ::fsync(fd) == 0;
+    const bool written = hasMode(fd, mode) && writeAll(fd, content) && ::fsync(fd) == 0;
     if (written) {
         lock = Lock(fd);
         return temporary;

@@ -67,7 +67,8 @@ const QString None;
 const QString FileSizeLimit = "file-size limit";
 const QString QueriesFail = "existence queries fail";
 const QString NoExclusiveRename = "no exclusive rename";
-const QString NoLinks = "no exclusive rename nor links";
+/// As FAT through FUSE: no modes either, and so every file has the same.
+const QString NoLinks = "no exclusive rename, links nor modes";
 /// The ways in which a file can take a name that no other file has.
 const QStringList Placements = {None, NoExclusiveRename, NoLinks};
 } // namespace Background
@@ -98,8 +99,10 @@ void failThroughout(FileCalls &calls, const QStringList &backgrounds)
         calls.failAll(ExistenceQueries, EIO);
     if (backgrounds.contains(Background::NoExclusiveRename) || backgrounds.contains(Background::NoLinks))
         calls.failAll({"renameat2"}, EINVAL);
-    if (backgrounds.contains(Background::NoLinks))
+    if (backgrounds.contains(Background::NoLinks)) {
         calls.failAll({"link", "linkat"}, EPERM);
+        calls.failAll({"fchmod"}, ENOSYS);
+    }
 }
 
 Run perform(const Operation &operation, const QStringList &backgrounds, const Fault &fault = {})

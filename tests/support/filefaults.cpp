@@ -357,6 +357,13 @@ int interposedFdatasync(int fd)
     return intercept<int>("fdatasync", {on(fd)}, [&] { return real(fd); });
 }
 
+extern "C" Q_DECL_EXPORT int interposedFchmod(int fd, mode_t mode) __asm__("fchmod");
+int interposedFchmod(int fd, mode_t mode)
+{
+    static const auto real = next<int (*)(int, mode_t)>("fchmod");
+    return intercept<int>("fchmod", {on(fd)}, [&] { return real(fd, mode); });
+}
+
 extern "C" Q_DECL_EXPORT int interposedFlock(int fd, int operation) __asm__("flock");
 int interposedFlock(int fd, int operation)
 {

@@ -190,11 +190,14 @@ private Q_SLOTS:
         QVERIFY(hardLink(customUrl(1), "5.format.xml"));
         QVERIFY(hardLink(customUrl(1), "notes.xml"));
         QVERIFY(hardLink(outside, "6.format.xml"));
+        // A move that claims a number with an empty file, and is stopped, leaves that file.
+        writeFile(customUrl(7), "");
+        writeFile(folder.filePath("empty.xml"), "");
 
         restart();
-        QStringList expected = others
-                               + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
-                                             "6.format.xml", "notes.xml"};
+        QStringList expected =
+            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
+                                 "6.format.xml", "empty.xml",           "notes.xml"};
         expected.sort();
         QStringList left =
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);

@@ -4,6 +4,7 @@
 #include "profilekeys_p.h"
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -35,9 +36,11 @@ bool FolderEdit::run(const QList<Step> &steps)
 FolderEdit::Change FolderEdit::writeTemporary(const QString &path, const QByteArray &content,
                                               QString &temporary)
 {
-    temporary = XmlFile::writeTemporary(path, content);
+    XmlFile::Lock lock;
+    temporary = XmlFile::writeTemporary(path, content, lock);
     if (temporary.isEmpty())
         return Change::Failed;
+    m_locks[temporary] = std::move(lock);
     m_holdings.insert(temporary, {Holding::Content, {}, content});
     return Change::Done;
 }
@@ -45,19 +48,22 @@ FolderEdit::Change FolderEdit::writeTemporary(const QString &path, const QByteAr
 FolderEdit::Change FolderEdit::replace(const QString &path, const QByteArray &content)
 {
     const Change change = XmlFile::replace(path, content);
-    if (XmlFile::tookEffect(change))
+    if (XmlFile::tookEffect(change)) {
         m_holdings.insert(path, {Holding::Content, {}, content});
+        // The file under the path is a new one, which a later move locks anew.
+        m_locks.erase(path);
+    }
     return change;
 }
 
 FolderEdit::Change FolderEdit::move(const QString &from, const QString &to)
 {
-    const Change change = XmlFile::move(from, to);
-    if (XmlFile::tookEffect(change)) {
-        m_holdings.insert(to, holding(from));
-        m_holdings.insert(from, {Holding::Nothing, {}, {}});
-    }
-    return change;
+    return hold(from) ? moved(from, to, XmlFile::move(from, to)) : Change::Failed;
+}
+
+FolderEdit::Change FolderEdit::moveOver(const QString &from, const QString &to)
+{
+    return hold(from) ? moved(from, to, XmlFile::moveOver(from, to)) : Change::Failed;
 }
 
 FolderEdit::Change FolderEdit::remove(const QString &path)
@@ -123,4 +129,27 @@ void FolderEdit::applyTo(KaProfileManagerPrivate &store) const
 FolderEdit::Holding FolderEdit::holding(const QString &path) const
 {
     return m_holdings.value(path, {Holding::Former, path, {}});
+}
+
+bool FolderEdit::hold(const QString &path)
+{
+    if (m_locks.count(path))
+        return true;
+    XmlFile::Lock lock;
+    if (!lock.acquire(path))
+        return false;
+    m_locks[path] = std::move(lock);
+    return true;
+}
+
+FolderEdit::Change FolderEdit::moved(const QString &from, const QString &to, Change change)
+{
+    if (XmlFile::tookEffect(change)) {
+        m_holdings.insert(to, holding(from));
+        m_holdings.insert(from, {Holding::Nothing, {}, {}});
+        // The lock is on the file, whatever its name.
+        m_locks[to] = std::move(m_locks[from]);
+        m_locks.erase(from);
+    }
+    return change;
 }

@@ -7,6 +7,7 @@
 #include <QMap>
 
 #include <functional>
+#include <map>
 
 class KaProfileManagerPrivate;
 
@@ -34,6 +35,8 @@ public:
     Change writeTemporary(const QString &path, const QByteArray &content, QString &temporary);
     Change replace(const QString &path, const QByteArray &content);
     Change move(const QString &from, const QString &to);
+    /// Moves the file @p from to @p to, replacing the file there.
+    Change moveOver(const QString &from, const QString &to);
     Change remove(const QString &path);
     /// Moves the file under a temporary name, where discardSetAside() removes it once the operation has
     /// succeeded. A file that is not there counts as set aside.
@@ -59,7 +62,15 @@ private:
     };
 
     Holding holding(const QString &path) const;
+    /// Locks the file @p path until the operation ends, unless it is locked already.
+    bool hold(const QString &path);
+    /// Notes that @p change moved the file @p from to @p to.
+    Change moved(const QString &from, const QString &to, Change change);
 
     QMap<QString, Holding> m_holdings;
     QHash<QString, QString> m_asides; ///< The temporary names of the files set aside.
+    /// The files that the operation has made or moved, by the paths that they have now. A load elsewhere
+    /// leaves them alone while they are locked: a temporary file, a file set aside, the second name of a
+    /// file that is moved by link and unlink.
+    std::map<QString, XmlFile::Lock> m_locks;
 };

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -75,27 +76,31 @@ QString numberedUrl(const QString &folder, int number)
     return ProfileUrl::inFolder(folder, QString::number(number) + FileSuffix::Profile);
 }
 
-/// Whether @p url names a file by its number alone, which it then gives in @p number.
-bool isNumbered(const QString &folder, const QString &url, int &number)
-{
-    bool ok = false;
-    number = KaProfileManagerPrivate::profileFileName(url).toInt(&ok);
-    return ok && number > 0 && numberedUrl(folder, number) == url;
-}
-
 /// Puts a file under the lowest number that no loaded profile holds, trying one number after the other
-/// until @p place finds one that no file has.
+/// until @p place finds one that no file has. Reaching @p own, the file stays where it is.
 Change placeAtFreeNumber(const KaProfileManagerPrivate &store,
-                         const std::function<Change(const QString &)> &place, QString &placed)
+                         const std::function<Change(const QString &)> &place, QString &placed,
+                         const QString &own = {})
 {
     for (int number = 1;; ++number) {
         placed = numberedUrl(store.customDir, number);
+        if (placed == own)
+            return Change::Done;
         if (store.document(placed))
             continue;
         const Change change = place(placed);
         if (change != Change::Taken)
             return change;
     }
+}
+
+/// What the file @p url holds, to be put back should the operation fail, and whether it @p exists. False
+/// when the file is there and cannot be read.
+bool readReplaced(const QString &url, QByteArray &content, bool &exists)
+{
+    content = XmlFile::read(url);
+    exists = !content.isEmpty() || XmlFile::exists(url) != XmlFile::Existence::Absent;
+    return !content.isEmpty() || !exists;
 }
 
 } // namespace
@@ -111,46 +116,68 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
     QString replaced;
     if (isCustom(replacedUrl) && loadedUrl(replacedUrl) != renamed)
         replaced = loadedUrl(replacedUrl);
+    QByteArray replacedContent;
+    bool replacedExists = false;
+    if (!replaced.isEmpty() && !readReplaced(replaced, replacedContent, replacedExists))
+        return {};
 
-    // The profile takes a free number first, where it replaces nothing. A replaced profile goes only once
-    // its successor is complete, and lends it its number when that is lower.
+    // The profile is a new temporary file, or the renamed one, which keeps its content until it has its
+    // place, so that no instant shows two versions of it. A copy of the replaced profile, made before
+    // anything changes, lets renames alone take the replace back, also on a full disk.
     FolderEdit edit;
     QList<FolderEdit::Step> steps;
     QString temporary;
+    const QString &profile = renamed.isEmpty() ? temporary : renamed;
+    QString copy;
     QString placed;
     if (renamed.isEmpty()) {
-        const auto placeNew = [&](const QString &url) { return edit.move(temporary, url); };
         steps.append({[&] { return edit.writeTemporary(numberedUrl(customDir, 1), content, temporary); },
                       [&] { return edit.remove(temporary); }});
-        steps.append({[&, placeNew] { return placeAtFreeNumber(*this, placeNew, placed); },
-                      [&] { return edit.move(placed, temporary); }});
     } else {
-        const auto placeRenamed = [&](const QString &url) { return edit.move(renamed, url); };
         edit.note(renamed, renamedContent);
-        steps.append({[&, placeRenamed] { return placeAtFreeNumber(*this, placeRenamed, placed); },
-                      [&] { return edit.move(placed, renamed); }});
+    }
+    if (replacedExists) {
+        steps.append({[&] { return edit.writeTemporary(replaced, replacedContent, copy); },
+                      [&] { return edit.remove(copy); }});
+    }
+
+    if (replaced.isEmpty()) {
+        // A free number, where the profile replaces nothing.
+        const auto placeProfile = [&](const QString &url) { return edit.move(profile, url); };
+        steps.append({[&, placeProfile] { return placeAtFreeNumber(*this, placeProfile, placed); },
+                      [&] { return edit.move(placed, profile); }});
+    } else {
+        // The one file that the user agreed to replace gives way in the same rename that puts its successor
+        // in place, so that exactly one of the two is there at any time.
+        steps.append({[&] {
+                          placed = replaced;
+                          return edit.moveOver(profile, replaced);
+                      },
+                      [&] {
+                          const Change back = edit.move(replaced, profile);
+                          return XmlFile::tookEffect(back) && replacedExists ? edit.move(copy, replaced)
+                                                                             : back;
+                      }});
+    }
+    if (!renamed.isEmpty()) {
         steps.append({[&] { return edit.replace(placed, content); },
                       [&] { return edit.replace(placed, renamedContent); }});
     }
-
-    const auto takesLentNumber = [&] {
-        int lent = 0;
-        int own = 0;
-        return isNumbered(customDir, replaced, lent) && isNumbered(customDir, placed, own) && lent < own;
-    };
+    QString lower;
     if (!replaced.isEmpty()) {
-        steps.append({[&] { return edit.setAside(replaced); }, [&] { return edit.putBack(replaced); }});
-        steps.append({[&] { return takesLentNumber() ? edit.move(placed, replaced) : Change::Done; },
-                      [&] { return takesLentNumber() ? edit.move(replaced, placed) : Change::Done; }});
+        // Numbered as if it had taken a free number while the replaced profile was still there.
+        const auto placeLower = [&](const QString &url) { return edit.move(replaced, url); };
+        steps.append({[&, placeLower] { return placeAtFreeNumber(*this, placeLower, lower, replaced); },
+                      [&] { return lower == replaced ? Change::Done : edit.move(lower, replaced); }});
     }
 
     const bool installed = edit.run(steps);
-    if (installed)
-        edit.discardSetAside();
+    if (installed && replacedExists)
+        std::ignore = edit.remove(copy);
     edit.applyTo(*this);
     if (!installed)
         return {};
-    return !replaced.isEmpty() && takesLentNumber() ? replaced : placed;
+    return replaced.isEmpty() ? placed : lower;
 }
 
 bool KaProfileManager::isCustomProfile(const QString &url) const
@@ -271,7 +298,8 @@ bool KaProfileManager::deleteCustomProfile(const QString &url)
     if (key.isEmpty())
         return false;
 
-    // Set aside first, the file can still come back if syncing the folder fails.
+    // Set aside first, the file can still come back if syncing the folder fails. A profile that is a link
+    // goes as a link: the file that it points to is the user's own.
     FolderEdit edit;
     const bool deleted = edit.run({{[&] { return edit.setAside(key); }, [&] { return edit.putBack(key); }}});
     if (deleted)

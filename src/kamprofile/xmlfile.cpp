@@ -10,11 +10,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace XmlFile {
 
@@ -59,6 +62,8 @@ namespace {
 constexpr int TemporarySuffixLength = 6;
 // Another file has a random temporary name only by a rare chance.
 constexpr int TemporaryNameAttempts = 8;
+// A load elsewhere takes a new file away only in the moment before it is locked.
+constexpr int CreateAttempts = 4;
 
 /// Whether @p letters are cased as a person writes a word, as in "1.format.xml.backup" or ".Before": such a
 /// file is someone's copy. Of the random names that Qt gave temporary files, the few of this form stay
@@ -107,13 +112,75 @@ bool writeAll(int fd, const QByteArray &content)
     return true;
 }
 
-/// A second name first, then the first name gone: the same as a rename that replaces nothing, in two
-/// steps, for file systems that refuse to be asked for that.
-Change linkAndUnlink(const QString &from, const QString &to)
+enum class Locking { Taken, Held, Unsupported };
+
+Locking lockNow(int fd)
 {
-    if (::link(QFile::encodeName(from), QFile::encodeName(to)) != 0)
-        return failure(errno);
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EINTR)
+            return errno == EWOULDBLOCK ? Locking::Held : Locking::Unsupported;
+    }
+    return Locking::Taken;
+}
+
+/// Gives the file @p fd the @p mode, if any, unless it has it already: a file system without modes, such as
+/// FAT, cannot set one, and gives every file the same. The mode that new files get would widen a file that
+/// the user has made private.
+bool hasMode(int fd, std::optional<mode_t> mode)
+{
+    struct stat status = {};
+    if (!mode || (::fstat(fd, &status) == 0 && (status.st_mode & 07777) == *mode))
+        return true;
+    return ::fchmod(fd, *mode) == 0;
+}
+
+/// Creates the file @p name, which nothing may have yet, and locks it. A load elsewhere that found it in
+/// the moment before the lock may have removed it, which the lock then shows by a file without a name; so
+/// the lock leaves no moment in which such a load can take the file away unseen. -1 with errno EEXIST when
+/// the name is another's.
+int createLocked(const QByteArray &name, mode_t mode)
+{
+    for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
+        const int fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd < 0)
+            return -1;
+        struct stat status = {};
+        if (lockNow(fd) != Locking::Held && (::fstat(fd, &status) != 0 || status.st_nlink > 0))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool refusesNoReplaceFlag(int error)
+{
+    return error == EINVAL || error == ENOSYS || error == ENOTSUP;
+}
+
+bool refusesLinks(int error)
+{
+    return error == EPERM || error == ENOSYS || error == ENOTSUP;
+}
+
+/// The second step of a move by link and unlink, once the file has its second name: the first name goes.
+Change unlinkFirstName(const QString &from, const QString &to)
+{
     if (synced(to) == Change::Done && ::unlink(QFile::encodeName(from)) == 0)
+        return synced(to);
+    ::unlink(QFile::encodeName(to));
+    return Change::Failed;
+}
+
+/// A rename over an empty file that claims the name @p to, made and locked by this move alone, so that the
+/// rename replaces only that.
+Change renameOverClaim(const QString &from, const QString &to)
+{
+    const int claim = createLocked(QFile::encodeName(to), 0666);
+    if (claim < 0)
+        return failure(errno);
+    const Lock lock(claim);
+    if (synced(to) == Change::Done && ::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0)
         return synced(to);
     ::unlink(QFile::encodeName(to));
     return Change::Failed;
@@ -143,13 +210,103 @@ Change renameUnlessTaken(const QString &from, const QString &to)
     if (::renameat2(AT_FDCWD, QFile::encodeName(from), AT_FDCWD, QFile::encodeName(to), RENAME_NOREPLACE)
         == 0)
         return synced(to);
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+    if (!refusesNoReplaceFlag(errno))
         return failure(errno);
 #endif
-    return linkAndUnlink(from, to);
+    if (::link(QFile::encodeName(from), QFile::encodeName(to)) == 0)
+        return unlinkFirstName(from, to);
+    if (!refusesLinks(errno))
+        return failure(errno);
+    return renameOverClaim(from, to);
+}
+
+/// The mode of the file @p name, asked of the open file, which answers also where questions about names
+/// fail. False when it cannot be opened, with errno.
+bool modeOf(const QByteArray &name, int flags, std::optional<mode_t> &mode)
+{
+    const int fd = ::open(name, O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0)
+        return false;
+    struct stat status = {};
+    const bool known = ::fstat(fd, &status) == 0;
+    const int error = errno;
+    ::close(fd);
+    errno = known ? 0 : error;
+    if (known)
+        mode = status.st_mode & 07777;
+    return known;
+}
+
+/// The file that an in-place write of @p path replaces, which a symbolic link points to, and its mode,
+/// empty for a file that is not there. False when the system cannot tell.
+bool replacedFile(const QString &path, QString &target, std::optional<mode_t> &mode)
+{
+    target = path;
+    if (modeOf(QFile::encodeName(path), O_NOFOLLOW, mode) || errno == ENOENT)
+        return true;
+    if (errno != ELOOP)
+        return false;
+    char *resolved = ::realpath(QFile::encodeName(path), nullptr);
+    if (!resolved)
+        return false;
+    target = QFile::decodeName(resolved);
+    std::free(resolved);
+    return modeOf(QFile::encodeName(target), 0, mode);
+}
+
+/// Removes the leftover @p path unless a live writer holds it, or it has become another file since it was
+/// listed; @p ifEmpty removes it only when it holds nothing.
+void removeUnlessHeld(const QString &path, bool ifEmpty)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    const Lock lock(fd);
+    struct stat held = {};
+    struct stat named = {};
+    if (lockNow(fd) != Locking::Taken || ::fstat(fd, &held) != 0 || ::lstat(name, &named) != 0)
+        return;
+    if (held.st_dev == named.st_dev && held.st_ino == named.st_ino && (!ifEmpty || held.st_size == 0))
+        std::ignore = remove(path);
 }
 
 } // namespace
+
+Lock::Lock(Lock &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+{
+}
+
+Lock &Lock::operator=(Lock &&other) noexcept
+{
+    std::swap(m_fd, other.m_fd);
+    return *this;
+}
+
+Lock::~Lock()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool Lock::acquire(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    Lock taken(fd);
+    switch (lockNow(fd)) {
+    case Locking::Taken:
+        *this = std::move(taken);
+        return true;
+    case Locking::Held:
+        return false;
+    case Locking::Unsupported:
+        break;
+    }
+    return true;
+}
 
 QDomDocument parsed(const QByteArray &content, XmlShape::Verdict *shape)
 {
@@ -172,22 +329,25 @@ Existence exists(const QString &path)
     return errno == ENOENT ? Existence::Absent : Existence::Unknown;
 }
 
-QString writeTemporary(const QString &path, const QByteArray &content)
+QString writeTemporary(const QString &path, const QByteArray &content, Lock &lock, std::optional<mode_t> mode)
 {
     QString temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < TemporaryNameAttempts; ++attempt) {
         temporary = temporaryPath(path);
-        fd = ::open(QFile::encodeName(temporary), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        fd = createLocked(QFile::encodeName(temporary), mode.value_or(0666));
         if (fd < 0 && errno != EEXIST)
             return {};
     }
     if (fd < 0)
         return {};
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    if (::close(fd) == 0 && written)
+    const bool written = hasMode(fd, mode) && writeAll(fd, content) && ::fsync(fd) == 0;
+    if (written) {
+        lock = Lock(fd);
         return temporary;
+    }
     ::unlink(QFile::encodeName(temporary));
+    ::close(fd);
     return {};
 }
 
@@ -195,9 +355,11 @@ bool makeFolder(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     if (::mkdir(name, 0777) != 0) {
-        struct stat status = {};
-        if (errno == EEXIST)
-            return ::stat(name, &status) == 0 && S_ISDIR(status.st_mode);
+        // Opening it tells a folder also where questions about files fail.
+        if (errno == EEXIST) {
+            const int folder = ::open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            return folder >= 0 && ::close(folder) == 0;
+        }
         const QString parent = QFileInfo(path).path();
         if (errno != ENOENT || parent == path || !makeFolder(parent) || ::mkdir(name, 0777) != 0)
             return false;
@@ -207,19 +369,32 @@ bool makeFolder(const QString &path)
 
 Change replace(const QString &path, const QByteArray &content)
 {
-    const QString temporary = writeTemporary(path, content);
+    QString target;
+    std::optional<mode_t> mode;
+    if (!replacedFile(path, target, mode))
+        return Change::Failed;
+    // Beside the target, so that the rename stays within one folder.
+    Lock lock;
+    const QString temporary = writeTemporary(target, content, lock, mode);
     if (temporary.isEmpty())
         return Change::Failed;
-    if (::rename(QFile::encodeName(temporary), QFile::encodeName(path)) != 0) {
+    if (::rename(QFile::encodeName(temporary), QFile::encodeName(target)) != 0) {
         ::unlink(QFile::encodeName(temporary));
         return Change::Failed;
     }
-    return synced(path);
+    return synced(target);
 }
 
 Change move(const QString &from, const QString &to)
 {
     return renameUnlessTaken(from, to);
+}
+
+Change moveOver(const QString &from, const QString &to)
+{
+    if (::rename(QFile::encodeName(from), QFile::encodeName(to)) != 0)
+        return failure(errno);
+    return synced(to);
 }
 
 Change remove(const QString &path)
@@ -254,8 +429,11 @@ void removeLeftovers(const QString &folder, const QString &suffix)
     for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
         const QRegularExpressionMatch match = leftover.match(file.fileName());
         const bool isTemporary = match.hasMatch() && !isWord(match.capturedView(1));
-        if (isTemporary || (file.fileName().endsWith(suffix) && secondNames.isSecond(file.filePath())))
-            std::ignore = remove(file.filePath());
+        const bool isNamed = file.fileName().endsWith(suffix);
+        // An empty file under a file's name holds nothing: a move that claimed the name left it.
+        const bool isClaim = isNamed && file.size() == 0;
+        if (isTemporary || isClaim || (isNamed && secondNames.isSecond(file.filePath())))
+            removeUnlessHeld(file.filePath(), isClaim);
     }
 }
 

@@ -6,6 +6,9 @@
 
 #include <QDomDocument>
 
+#include <optional>
+#include <sys/types.h>
+
 /// The store's only way to the files. The operations that change one do all of it or nothing.
 namespace XmlFile {
 
@@ -42,27 +45,60 @@ inline bool tookEffect(Change change)
 
 // A file gets its name only once its content is on the disk, and the folder is synced after each rename, link
 // and unlink, and its own folder after it is made. A process that dies during a change leaves the folder as
-// it was before it or after it, and at worst a temporary file or a second name of a file, which
-// removeLeftovers() knows.
+// it was before it or after it, and at worst a temporary file, a second name of a file or an empty file under
+// a name that it had claimed, which removeLeftovers() knows.
+//
+// Another process may load the same folder at any time. What a change has made and not yet put in its place
+// is locked (flock) while the change runs, and removeLeftovers() leaves what it cannot lock.
 
-/// A new file named as temporaryPath(@p path) that holds @p content; empty after a failure.
-QString writeTemporary(const QString &path, const QByteArray &content);
+/// An exclusive lock on a file, held until this is destroyed.
+class Lock
+{
+public:
+    Lock() = default;
+    explicit Lock(int fd)
+        : m_fd(fd)
+    {
+    }
+    Lock(Lock &&other) noexcept;
+    Lock &operator=(Lock &&other) noexcept;
+    ~Lock();
+    Q_DISABLE_COPY(Lock)
+
+    /// Locks the file that @p path names. False only when another process holds it. A file that cannot be
+    /// locked (a symbolic link, a file on a file system without locks) stays unlocked, and
+    /// removeLeftovers() leaves it alone as well.
+    [[nodiscard]] bool acquire(const QString &path);
+
+private:
+    int m_fd = -1;
+};
+
+/// A new file named as temporaryPath(@p path) that holds @p content, locked by @p lock; empty after a
+/// failure. It gets @p mode, or else the one that new files get.
+QString writeTemporary(const QString &path, const QByteArray &content, Lock &lock,
+                       std::optional<mode_t> mode = {});
 /// Makes the folder @p path, and those that it lies in, unless it is there.
 [[nodiscard]] bool makeFolder(const QString &path);
-/// Gives the file @p path the new @p content in one step.
+/// Gives the file @p path the new @p content in one step, and keeps its mode. Through a symbolic link it
+/// writes the file that the link points to, and the link stays.
 [[nodiscard]] Change replace(const QString &path, const QByteArray &content);
 /// Renames a file within its folder unless something has the name @p to already. Where the file system
-/// cannot be asked for that, a link and an unlink do it, and a process that dies between them leaves the file
-/// under both names, of which removeLeftovers() keeps one.
+/// cannot be asked for that, a link and an unlink do it; where it has no links either, an empty file
+/// created under @p to claims the name and the rename then replaces that. A process that dies in between
+/// leaves the file under both names, or the empty file, and removeLeftovers() takes either back.
 [[nodiscard]] Change move(const QString &from, const QString &to);
+/// Renames a file within its folder, replacing whatever has the name @p to.
+[[nodiscard]] Change moveOver(const QString &from, const QString &to);
 /// A file that is not there counts as removed.
 [[nodiscard]] Change remove(const QString &path);
 
 /// A new name for a file that stands in for @p path for a while.
 QString temporaryPath(const QString &path);
 /// Removes what writers of the files in @p folder whose names end in @p suffix left when they were stopped:
-/// only regular files, and of those only the temporary ones, named as temporaryPath() names them, and the
-/// second names that move() gave a file. Of a file's names the one that sorts first stays.
+/// only regular files, and of those only the temporary ones, named as temporaryPath() names them, the
+/// second names that move() gave a file, and empty files of such names. Of a file's names the one that sorts
+/// first stays. A file that a live writer holds locked stays too.
 void removeLeftovers(const QString &folder, const QString &suffix);
 
 } // namespace XmlFile

@@ -133,6 +133,7 @@ private Q_SLOTS:
     void unfitProfileIsRefusedWithoutAQuestion();
     void decliningChangesNothing();
     void nothingIsSavedWhileNoProfileIsShown();
+    void saveKeepsALinkAndTheModeOfItsTarget();
 };
 
 void FileOperationsTest::init()
@@ -297,6 +298,25 @@ void FileOperationsTest::nothingIsSavedWhileNoProfileIsShown()
     before = scene.state();
     QVERIFY(!Files::profileSaveAs(nullptr, scene.profileModel(), scene.profileCombobox(), &empty));
     QCOMPARE(scene.state(), before);
+}
+
+/// A user who keeps a profile in a folder of their own, private, and links it in.
+void FileOperationsTest::saveKeepsALinkAndTheModeOfItsTarget()
+{
+    Scene scene("1");
+    const QString url = store().templateUrl("1");
+    const QString own = QFileInfo(store().customDir()).path() + "/own.xml";
+    QVERIFY(QFile::rename(url, own));
+    QVERIFY(QFile::link(own, url));
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QVERIFY(QFile::setPermissions(own, ownerOnly));
+    const QByteArray before = readFile(own);
+
+    scene.profileWidget()->setItemValue("vol", 64);
+    QVERIFY(scene.run(Files::profileSave));
+    QCOMPARE(QFileInfo(url).symLinkTarget(), own);
+    QVERIFY(readFile(own) != before);
+    QCOMPARE(QFile::permissions(own) & ~(QFile::ReadUser | QFile::WriteUser), ownerOnly);
 }
 
 KAM_TEST_MAIN(FileOperationsTest)

@@ -67,6 +67,10 @@ const QString None;
 const QString FileSizeLimit = "file-size limit";
 const QString QueriesFail = "existence queries fail";
 const QString NoExclusiveRename = "no exclusive rename";
+/// As FAT through FUSE: no modes either, and so every file has the same.
+const QString NoLinks = "no exclusive rename, links nor modes";
+/// The ways in which a file can take a name that no other file has.
+const QStringList Placements = {None, NoExclusiveRename, NoLinks};
 } // namespace Background
 
 struct Fault
@@ -88,28 +92,47 @@ struct Run
     QList<FileCall> calls;
 };
 
-/// Makes the calls of the C library that @p background names fail throughout.
-void failThroughout(FileCalls &calls, const QString &background)
+/// Makes the calls of the C library that @p backgrounds name fail throughout.
+void failThroughout(FileCalls &calls, const QStringList &backgrounds)
 {
-    if (background == Background::QueriesFail)
+    if (backgrounds.contains(Background::QueriesFail))
         calls.failAll(ExistenceQueries, EIO);
-    if (background == Background::NoExclusiveRename)
+    if (backgrounds.contains(Background::NoExclusiveRename) || backgrounds.contains(Background::NoLinks))
         calls.failAll({"renameat2"}, EINVAL);
+    if (backgrounds.contains(Background::NoLinks)) {
+        calls.failAll({"link", "linkat"}, EPERM);
+        calls.failAll({"fchmod"}, ENOSYS);
+    }
 }
 
-Run perform(const Operation &operation, const QString &background, const Fault &fault = {})
+Run perform(const Operation &operation, const QStringList &backgrounds, const Fault &fault = {})
 {
     FileCalls calls(store().customDir());
-    failThroughout(calls, background);
+    failThroughout(calls, backgrounds);
     if (fault.error)
         calls.fail(fault.name, fault.nth, fault.error);
 
     std::optional<FullDisk> fullDisk;
-    if (background == Background::FileSizeLimit)
+    if (backgrounds.contains(Background::FileSizeLimit))
         fullDisk.emplace();
     const bool reported = operation.run();
     fullDisk.reset();
     return {reported, calls.calls()};
+}
+
+/// Runs @p operation in a process of its own, with the calls that @p background names failing throughout
+/// and @p interrupt arming the rest. The process exits with EXIT_SUCCESS when the operation reports success.
+pid_t runInChild(const Operation &operation, const QString &background,
+                 const std::function<void(FileCalls &)> &interrupt)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        FileCalls calls(store().customDir());
+        failThroughout(calls, {background});
+        interrupt(calls);
+        _exit(operation.run() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    return child;
 }
 
 /// Lays out the folder as it was, and loads it unless the operation does.
@@ -131,35 +154,57 @@ void loadUnconverted()
     store().loadCustomTemplates();
 }
 
-/// How many loaded custom profiles have each origin.
-QMap<QString, int> origins()
+/// How many loaded custom profiles have each origin, and each name.
+struct Census
 {
-    QMap<QString, int> counts;
-    for (const QString &url : loadedUrls())
-        ++counts[savedValues(url).value("origin").toString()];
-    return counts;
+    QMap<QString, int> origins;
+    QMap<QString, int> names;
+
+    static Census taken()
+    {
+        Census census;
+        for (const QString &url : loadedUrls()) {
+            ++census.origins[savedValues(url).value("origin").toString()];
+            ++census.names[store().templateName(url)];
+        }
+        return census;
+    }
+};
+
+/// The counts of @p found that exceed those @p before and @p after an operation, or with @p fewerToo fall
+/// short of both, as faults that @p kind names.
+QStringList strayCounts(const QString &kind, const QMap<QString, int> &before,
+                        const QMap<QString, int> &after, const QMap<QString, int> &found, bool fewerToo)
+{
+    QStringList faults;
+    QStringList keys = before.keys() + after.keys() + found.keys();
+    keys.removeDuplicates();
+    for (const QString &key : std::as_const(keys)) {
+        const int is = found.value(key);
+        const bool fewer = is < std::min(before.value(key), after.value(key));
+        if ((fewerToo && fewer) || is > std::max(before.value(key), after.value(key)))
+            faults << QString("%1 profiles of %2 %3").arg(QString::number(is), kind, key);
+    }
+    return faults;
 }
 
 /// What is wrong with the profiles found after an interrupted operation: an origin found more often than
-/// before and after it, or less often than both; a profile gone before its successor is there; a file that
-/// is not a complete profile.
-QString damage(const QMap<QString, int> &before, const QMap<QString, int> &after)
+/// before and after it, or less often than both; a name found more often than both, which would show the
+/// user two profiles of one name (a rename that is stopped may leave its profile under the old name); a
+/// profile gone before its successor is there; a file that is not a complete profile.
+QString damage(const Census &before, const Census &after)
 {
     static const QRegularExpression profileName(R"(^[1-9]\d*\.format\.xml$)");
-    QStringList faults;
-    const QMap<QString, int> found = origins();
+    const Census found = Census::taken();
+    QStringList faults = strayCounts("origin", before.origins, after.origins, found.origins, true)
+                         + strayCounts("name", before.names, after.names, found.names, false);
     bool lost = false;
     bool successorMissing = false;
-    QStringList names = before.keys() + after.keys() + found.keys();
-    names.removeDuplicates();
-    for (const QString &name : std::as_const(names)) {
-        const int was = before.value(name);
-        const int becomes = after.value(name);
-        const int is = found.value(name);
-        if (is < std::min(was, becomes) || is > std::max(was, becomes))
-            faults << QString("%1 profiles of origin %2").arg(QString::number(is), name);
-        lost |= becomes < was && is < was;
-        successorMissing |= becomes > was && is < becomes;
+    for (const auto &[origin, was] : before.origins.asKeyValueRange()) {
+        lost |= after.origins.value(origin) < was && found.origins.value(origin) < was;
+    }
+    for (const auto &[origin, becomes] : after.origins.asKeyValueRange()) {
+        successorMissing |= becomes > before.origins.value(origin) && found.origins.value(origin) < becomes;
     }
     if (lost && successorMissing)
         faults << "a profile went before its successor was there";
@@ -219,33 +264,63 @@ class CustomFaultsTest : public QObject
         QList<FileCall> calls; ///< Those of the operation, without faults.
     };
 
-    /// Arranges the folder for @p operation, and runs it once without faults but @p background.
-    void prepare(const Operation &operation, Layout &layout, const QString &background = Background::None)
+    /// Lays out the folder that @p operation starts from, unloaded, and gives its files.
+    QMap<QString, QByteArray> arrangeFor(const Operation &operation)
     {
         arrange(m_folder, operation.arrangement);
         if (operation.oldFirst)
             writeFile(customUrl(1),
                       QByteArray(OldProfile)
                           .replace("</customs>", "<customdata key='origin' value='Old'/></customs>"));
-        layout.before = filesOnDisk();
+        return filesOnDisk();
+    }
+
+    /// Arranges the folder for @p operation, and runs it once without faults but @p background.
+    void prepare(const Operation &operation, Layout &layout, const QString &background = Background::None)
+    {
+        layout.before = arrangeFor(operation);
         restore(layout.before, operation);
-        const Run run = perform(operation, background);
+        const Run run = perform(operation, {background});
         QVERIFY(run.reported);
         QCOMPARE(loadedProfiles(), operation.after);
         layout.after = filesOnDisk();
         layout.calls = run.calls;
     }
 
-    /// Each operation, on a file system that renames in one step and on one that needs a link and an unlink.
+    /// A row of addOperations(), prepared.
+    struct Row
+    {
+        Operation operation;
+        QString background;
+        Layout layout;
+    };
+
+    /// Prepares the operation of the current row of addOperations(); false when that fails.
+    bool prepareRow(Row &row)
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, background);
+        row.operation = ::operations()[operation];
+        row.background = background;
+        prepare(row.operation, row.layout, background);
+        return !QTest::currentTestFailed();
+    }
+
+    /// Each operation, on a file system that renames in one step, on one that needs a link and an unlink,
+    /// and on one that has neither and can only create a file exclusively.
     static void addOperations()
     {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("background");
         for (const QString &operation : ::operations().keys()) {
-            QTest::newRow(qPrintable(operation)) << operation << Background::None;
-            QTest::addRow("%s, %s", qPrintable(operation), qPrintable(Background::NoExclusiveRename))
-                << operation << Background::NoExclusiveRename;
+            for (const QString &placement : Background::Placements)
+                QTest::newRow(rowName(operation, placement).constData()) << operation << placement;
         }
+    }
+
+    static QByteArray rowName(const QString &operation, const QString &background)
+    {
+        return (background.isEmpty() ? operation : operation + ", " + background).toUtf8();
     }
 
     std::optional<TemplateFolder> m_folder;
@@ -254,11 +329,9 @@ private Q_SLOTS:
     void everyChangeIsDurableBeforeItCounts_data() { addOperations(); }
     void everyChangeIsDurableBeforeItCounts()
     {
-        QFETCH(QString, operation);
-        QFETCH(QString, background);
-        Layout layout;
-        prepare(::operations()[operation], layout, background);
-        QCOMPARE(undurable(layout.calls), QStringList());
+        Row row;
+        if (prepareRow(row))
+            QCOMPARE(undurable(row.layout.calls), QStringList());
     }
 
     void aFailingCallCostsNoProfileAndIsReported_data()
@@ -269,8 +342,8 @@ private Q_SLOTS:
         for (const QString &operation : ::operations().keys()) {
             QTest::addRow("%s, EIO", qPrintable(operation)) << operation << Background::None << EIO;
             QTest::addRow("%s, ENOSPC", qPrintable(operation)) << operation << Background::None << ENOSPC;
-            for (const QString &background :
-                 {Background::FileSizeLimit, Background::QueriesFail, Background::NoExclusiveRename}) {
+            for (const QString &background : {Background::FileSizeLimit, Background::QueriesFail,
+                                              Background::NoExclusiveRename, Background::NoLinks}) {
                 QTest::addRow("%s, %s", qPrintable(operation), qPrintable(background))
                     << operation << background << (background == Background::FileSizeLimit ? 0 : EIO);
             }
@@ -290,11 +363,11 @@ private Q_SLOTS:
             return;
 
         restore(layout.before, subject);
-        const QList<FileCall> calls = perform(subject, background).calls;
+        const QList<FileCall> calls = perform(subject, {background}).calls;
         for (qsizetype failing = -1; failing < (error ? calls.size() : 0); ++failing) {
             restore(layout.before, subject);
             const Fault fault = failing < 0 ? Fault() : Fault{calls[failing].name, calls[failing].nth, error};
-            const bool reported = perform(subject, background, fault).reported;
+            const bool reported = perform(subject, {background}, fault).reported;
             const QMap<QString, QString> stored = storedProfiles();
             loadUnconverted();
             const QMap<QString, QString> fresh = storedProfiles();
@@ -320,28 +393,19 @@ private Q_SLOTS:
     /// The process is killed before each call that the operation makes, in a run of its own.
     void aKillAtAnyCallLeavesEachProfileOnce()
     {
-        QFETCH(QString, operation);
-        QFETCH(QString, background);
-        const Operation &subject = ::operations()[operation];
-        Layout layout;
-        prepare(subject, layout, background);
-        if (QTest::currentTestFailed())
+        Row row;
+        if (!prepareRow(row))
             return;
-        const QMap<QString, int> after = origins();
+        const auto &[subject, background, layout] = row;
+        const Census after = Census::taken();
         restore(layout.before, subject);
         restart();
-        const QMap<QString, int> before = origins();
+        const Census before = Census::taken();
 
         for (int kill = 1; kill <= layout.calls.size() + 1; ++kill) {
             restore(layout.before, subject);
-            const pid_t child = fork();
-            if (child == 0) {
-                FileCalls calls(store().customDir());
-                failThroughout(calls, background);
-                calls.killAt(kill);
-                subject.run();
-                _exit(EXIT_SUCCESS);
-            }
+            const pid_t child =
+                runInChild(subject, background, [kill](FileCalls &calls) { calls.killAt(kill); });
             int status = 0;
             QCOMPARE(waitpid(child, &status, 0), child);
             const bool finished = kill > layout.calls.size();
@@ -353,6 +417,55 @@ private Q_SLOTS:
                 finished ? QString("finished") : "killed at " + layout.calls[kill - 1].text();
             QVERIFY2(damage(before, after).isEmpty(), qPrintable(context + ": " + damage(before, after)));
         }
+    }
+
+    void aLoadBesideARunningOperationLeavesItWhole_data() { addOperations(); }
+    /// Another host loads the folder while the operation is stopped before each of its calls, in a run of
+    /// its own. What the operation holds on to stays, so that it goes on to the end as if alone.
+    void aLoadBesideARunningOperationLeavesItWhole()
+    {
+        Row row;
+        if (!prepareRow(row))
+            return;
+        const auto &[subject, background, layout] = row;
+
+        for (int stop = 1; stop <= layout.calls.size(); ++stop) {
+            restore(layout.before, subject);
+            const pid_t child =
+                runInChild(subject, background, [stop](FileCalls &calls) { calls.stopAt(stop); });
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, WUNTRACED), child);
+            QVERIFY(WIFSTOPPED(status));
+            // Unconverted, so that the other host rewrites no file of its own.
+            loadUnconverted();
+            QCOMPARE(kill(child, SIGCONT), 0);
+            QCOMPARE(waitpid(child, &status, 0), child);
+
+            const QString context = "loaded before " + layout.calls[stop - 1].text();
+            QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS, qPrintable(context));
+            QVERIFY2(filesOnDisk() == layout.after,
+                     qPrintable(context + ", left: " + QStringList(filesOnDisk().keys()).join(' ')));
+        }
+    }
+
+    void aProfileThatAnotherHostSavedSurvives_data() { addOperations(); }
+
+    /// After this host has loaded, another saves a profile under the first number that looks free here,
+    /// and no question can tell that its file is there.
+    void aProfileThatAnotherHostSavedSurvives()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, background);
+        const Operation &subject = ::operations()[operation];
+        restore(arrangeFor(subject), subject);
+        int number = 1;
+        while (QFile::exists(customUrl(number)))
+            ++number;
+        const QByteArray theirs = "<format><name>Theirs</name></format>";
+        writeFile(customUrl(number), theirs);
+
+        perform(subject, {Background::QueriesFail, background});
+        QCOMPARE(readFile(customUrl(number)), theirs);
     }
 };
 

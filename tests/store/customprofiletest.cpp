@@ -4,6 +4,7 @@
 #include <support/filefaults.h>
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace CustomFixture;
@@ -189,11 +190,14 @@ private Q_SLOTS:
         QVERIFY(hardLink(customUrl(1), "5.format.xml"));
         QVERIFY(hardLink(customUrl(1), "notes.xml"));
         QVERIFY(hardLink(outside, "6.format.xml"));
+        // A move that claims a number with an empty file, and is stopped, leaves that file.
+        writeFile(customUrl(7), "");
+        writeFile(folder.filePath("empty.xml"), "");
 
         restart();
-        QStringList expected = others
-                               + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
-                                             "6.format.xml", "notes.xml"};
+        QStringList expected =
+            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
+                                 "6.format.xml", "empty.xml",           "notes.xml"};
         expected.sort();
         QStringList left =
             folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -201,6 +205,60 @@ private Q_SLOTS:
         QCOMPARE(left, expected);
         QVERIFY(QFile::exists(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf")));
         QCOMPARE(loadedProfiles(), "1:Mine 6:Outside");
+    }
+
+    void savingKeepsTheFilesModeAndLink_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("private") << false << 0600;
+        QTest::newRow("linked from a folder of the user's") << true << 0640;
+    }
+
+    /// A save writes the file that a link points to, beside it, and keeps the mode that the user gave it.
+    void savingKeepsTheFilesModeAndLink()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, mode);
+        arrange("Mine");
+        const QString own = QFileInfo(store().customDir()).path() + "/own/mine.xml";
+        if (linked) {
+            writeFile(own, readFile(customUrl(1)));
+            QVERIFY(QFile::remove(customUrl(1)));
+            QVERIFY(QFile::link("../own/mine.xml", customUrl(1)));
+            restart();
+        }
+        const QString file = linked ? own : customUrl(1);
+        QCOMPARE(::chmod(QFile::encodeName(file), mode_t(mode)), 0);
+
+        QVERIFY(store().saveCustomProfile(recordOf(customUrl(1), {{"origin", "Saved"}})));
+        QCOMPARE(QFileInfo(customUrl(1)).symLinkTarget(), linked ? own : QString());
+        QVERIFY(readFile(file).contains("Saved"));
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(file), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        restart();
+        QCOMPARE(savedValues(customUrl(1)), QVariantMap({{"origin", "Saved"}}));
+    }
+
+    /// A link in the folder is the profile: a rename moves it, and a delete removes it and not the user's
+    /// file.
+    void aLinkedProfileIsRenamedAndDeletedAsALink()
+    {
+        arrange("Mine");
+        const QString own = QFileInfo(store().customDir()).path() + "/own/mine.xml";
+        writeFile(own, readFile(customUrl(1)));
+        QVERIFY(QFile::remove(customUrl(1)));
+        QVERIFY(QFile::link(own, customUrl(1)));
+        restart();
+
+        QCOMPARE(store().renameCustomProfile(customUrl(1), "Renamed"), customUrl(2));
+        QCOMPARE(QFileInfo(customUrl(2)).symLinkTarget(), own);
+        QVERIFY(readFile(own).contains("Renamed"));
+        QVERIFY(store().deleteCustomProfile(customUrl(2)));
+        QVERIFY(filesOnDisk().isEmpty());
+        QVERIFY(readFile(own).contains("Renamed"));
     }
 
     void unreadableSourceFailsEveryWriter()

@@ -49,6 +49,7 @@ struct Watch
     QHash<QByteArray, int> counts;
     QList<Fault> faults;
     int killAt = 0;
+    int stopAt = 0;
 };
 
 // Held only while the records change, never during the call itself.
@@ -128,6 +129,9 @@ Entry enter(const QByteArray &name, std::initializer_list<Target> targets)
 
     if (watch->calls.size() + 1 == watch->killAt)
         std::raise(SIGKILL);
+    // The test program has no other thread that could wait for the lock meanwhile.
+    if (watch->calls.size() + 1 == watch->stopAt)
+        std::raise(SIGSTOP);
     call.nth = ++watch->counts[name];
     for (const Fault &fault : std::as_const(watch->faults)) {
         if (fault.name == name && (fault.nth == 0 || fault.nth == call.nth))
@@ -247,6 +251,12 @@ void FileCalls::killAt(int nth)
     watch->killAt = nth;
 }
 
+void FileCalls::stopAt(int nth)
+{
+    const std::lock_guard lock(mutex);
+    watch->stopAt = nth;
+}
+
 QList<FileCall> FileCalls::calls() const
 {
     const std::lock_guard lock(mutex);
@@ -345,6 +355,20 @@ int interposedFdatasync(int fd)
 {
     static const auto real = next<FdCall>("fdatasync");
     return intercept<int>("fdatasync", {on(fd)}, [&] { return real(fd); });
+}
+
+extern "C" Q_DECL_EXPORT int interposedFchmod(int fd, mode_t mode) __asm__("fchmod");
+int interposedFchmod(int fd, mode_t mode)
+{
+    static const auto real = next<int (*)(int, mode_t)>("fchmod");
+    return intercept<int>("fchmod", {on(fd)}, [&] { return real(fd, mode); });
+}
+
+extern "C" Q_DECL_EXPORT int interposedFlock(int fd, int operation) __asm__("flock");
+int interposedFlock(int fd, int operation)
+{
+    static const auto real = next<int (*)(int, int)>("flock");
+    return intercept<int>("flock", {on(fd)}, [&] { return real(fd, operation); });
 }
 
 extern "C" Q_DECL_EXPORT int interposedFstat(int fd, void *buffer) __asm__("fstat");

@@ -51,6 +51,9 @@ public:
     void failAll(const QByteArrayList &names, int error);
     /// The process is killed with SIGKILL at its @p nth (from 1) call of any name, before the call is made.
     void killAt(int nth);
+    /// The process stops itself with SIGSTOP at its @p nth (from 1) call of any name, before the call is
+    /// made, and goes on with it when it is continued.
+    void stopAt(int nth);
 
     QList<FileCall> calls() const;
 };

@@ -76,35 +76,38 @@ enum class Step { Fill, ClearBrowser, ClearManager };
 void BrowserGrowthTest::propertyTreesGrowInProportion_data()
 {
     QTest::addColumn<Build>("build");
-    QTest::addColumn<int>("size");
-    QTest::newRow("levels") << Build(buildFromTheLeafUp) << 300;
-    QTest::newRow("siblings") << Build(buildSiblingsByName) << 2000;
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+    QTest::newRow("levels") << Build(buildFromTheLeafUp) << 100 << 4000;
+    QTest::newRow("siblings") << Build(buildSiblingsByName) << 500 << 20000;
 }
 
 void BrowserGrowthTest::propertyTreesGrowInProportion()
 {
     QFETCH(Build, build);
-    QFETCH(int, size);
-    const double growth = tenfoldGrowth(
+    QFETCH(int, small);
+    QFETCH(int, large);
+    const Growth growth = measureGrowth(
         [build](int size) {
             KaGroupPropertyManager manager;
             build(manager, size);
         },
-        size);
-    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+        small, large);
+    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
 }
 
 void BrowserGrowthTest::browsersGrowInProportion_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<Step>("step");
-    QTest::addColumn<int>("size");
-    for (const auto &[kind, name, size] :
-         {std::tuple(Workbench::Tree, "tree", 200), {Workbench::Grid, "grid", 60}}) {
-        QTest::addRow("%s, filled", name) << int(kind) << Step::Fill << size;
-        QTest::addRow("%s, browser cleared", name) << int(kind) << Step::ClearBrowser << size;
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+    for (const auto &[kind, name, small, large] :
+         {std::tuple(Workbench::Tree, "tree", 50, 2000), {Workbench::Grid, "grid", 15, 600}}) {
+        QTest::addRow("%s, filled", name) << int(kind) << Step::Fill << small << large;
+        QTest::addRow("%s, browser cleared", name) << int(kind) << Step::ClearBrowser << small << large;
         // Each property goes by itself, in no particular order.
-        QTest::addRow("%s, manager cleared", name) << int(kind) << Step::ClearManager << size;
+        QTest::addRow("%s, manager cleared", name) << int(kind) << Step::ClearManager << small << large;
     }
 }
 
@@ -112,7 +115,8 @@ void BrowserGrowthTest::browsersGrowInProportion()
 {
     QFETCH(int, kind);
     QFETCH(Step, step);
-    QFETCH(int, size);
+    QFETCH(int, small);
+    QFETCH(int, large);
     Workbench bench(kind);
     // As the property widget has it. Else the window would grow with the grid, and be drawn all over.
     if (kind == Workbench::Grid) {
@@ -132,10 +136,10 @@ void BrowserGrowthTest::browsersGrowInProportion()
         settle();
     };
 
-    const double growth = step == Step::Fill
-                              ? tenfoldGrowth(fill, size, [&](int) { empty(Step::ClearManager); })
-                              : tenfoldGrowth([&](int) { empty(step); }, size, fill);
-    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+    const Growth growth = step == Step::Fill
+                              ? measureGrowth(fill, small, large, [&](int) { empty(Step::ClearManager); })
+                              : measureGrowth([&](int) { empty(step); }, small, large, fill);
+    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
     empty(Step::ClearManager);
     QCOMPARE(bench.browser->topLevelItems(), {});
 }

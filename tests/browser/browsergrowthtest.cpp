@@ -15,6 +15,7 @@ private Q_SLOTS:
     void propertyTreesGrowInProportion();
     void browsersGrowInProportion_data();
     void browsersGrowInProportion();
+    void longGridTakesRowsAsQuickly();
 };
 
 namespace {
@@ -69,6 +70,15 @@ void settle()
     runDeferredDeletes();
 }
 
+/// As the property widget has it. Else the window would grow with the grid, and be drawn all over.
+void scrollGrid(const Workbench &bench)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    delete bench.window.layout()->replaceWidget(bench.browser, area);
+    area->setWidget(bench.browser);
+}
+
 enum class Step { Fill, ClearBrowser, ClearManager };
 
 } // namespace
@@ -93,7 +103,7 @@ void BrowserGrowthTest::propertyTreesGrowInProportion()
             build(manager, size);
         },
         small, large);
-    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 
 void BrowserGrowthTest::browsersGrowInProportion_data()
@@ -118,13 +128,8 @@ void BrowserGrowthTest::browsersGrowInProportion()
     QFETCH(int, small);
     QFETCH(int, large);
     Workbench bench(kind);
-    // As the property widget has it. Else the window would grow with the grid, and be drawn all over.
-    if (kind == Workbench::Grid) {
-        auto *area = new QScrollArea;
-        area->setWidgetResizable(true);
-        delete bench.window.layout()->replaceWidget(bench.browser, area);
-        area->setWidget(bench.browser);
-    }
+    if (kind == Workbench::Grid)
+        scrollGrid(bench);
     const auto fill = [&bench](int size) {
         addGroups(bench, size);
         settle();
@@ -139,9 +144,29 @@ void BrowserGrowthTest::browsersGrowInProportion()
     const Growth growth = step == Step::Fill
                               ? measureGrowth(fill, small, large, [&](int) { empty(Step::ClearManager); })
                               : measureGrowth([&](int) { empty(step); }, small, large, fill);
-    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     empty(Step::ClearManager);
     QCOMPARE(bench.browser->topLevelItems(), {});
+}
+
+/// Rows added at the end of a grid take as long however many rows stand above them, as none of those moves.
+/// Timing the whole fill could not tell: a look at every cell for each new row costs so much less than the
+/// row's widgets that it would come to the fore only beyond thousands of rows.
+void BrowserGrowthTest::longGridTakesRowsAsQuickly()
+{
+    Workbench bench(Workbench::Grid);
+    // Laying out is in proportion to the length, and comes only when the grid is on the screen.
+    bench.window.hide();
+    constexpr int Added = 20;
+    const auto fillTo = [&bench](int size) {
+        const QList<KaProperty *> shown = bench.browser->properties();
+        for (KaProperty *group : shown.mid(size))
+            bench.browser->removeProperty(group);
+        addGroups(bench, std::max(0, size - int(shown.size())));
+        settle();
+    };
+    const Growth growth = measureGrowth([&bench](int) { addGroups(bench, Added); }, 50, 2500, fillTo, 0);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 
 KAM_TEST_MAIN(BrowserGrowthTest)

@@ -93,7 +93,7 @@ void ShowingGrowthTest::templateShowsInProportion()
             runDeferredDeletes();
         },
         FewGroups, ManyGroups);
-    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     QCOMPARE(shownRows(editor).size(), ManyGroups);
     QCOMPARE(browserOf(*window.propWidget())->items(editor.item("metadata:g0")).size(), 1);
 }
@@ -113,7 +113,7 @@ void ShowingGrowthTest::valuesAreCollectedInProportion()
             if (std::exchange(shown, groups) != groups)
                 editor.load({presetRecord(url(groups, 'a'))});
         });
-    QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     QCOMPARE(int(values.values.size()), 3 * ManyGroups);
 }
 

@@ -309,7 +309,7 @@ private Q_SLOTS:
         };
 
         const Growth growth = measureGrowth(compose, 100, wide, install);
-        QVERIFY2(growth.isProportional(), qPrintable(growth.report()));
+        QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     }
 };
 

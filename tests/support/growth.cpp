@@ -36,7 +36,7 @@ double bestMs(const Sized &work, int size, const Sized &prepare)
 
 double Growth::limit() const
 {
-    return std::pow(double(large) / small, 1.5);
+    return std::pow(double(large) / small, power + 0.5);
 }
 
 QString Growth::report() const
@@ -46,7 +46,7 @@ QString Growth::report() const
              QString::number(large), QString::number(ratio()), QString::number(limit()));
 }
 
-Growth measureGrowth(const Sized &work, int small, int large, const Sized &prepare)
+Growth measureGrowth(const Sized &work, int small, int large, const Sized &prepare, int power)
 {
     // The first run of all pays for what is done once, such as loading and caching.
     if (prepare)
@@ -56,6 +56,7 @@ Growth measureGrowth(const Sized &work, int small, int large, const Sized &prepa
     Growth growth;
     growth.small = small;
     growth.large = large;
+    growth.power = power;
     growth.smallMs = bestMs(work, small, prepare);
     growth.largeMs = bestMs(work, large, prepare);
     return growth;

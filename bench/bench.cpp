@@ -10,6 +10,7 @@
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kaprofilemanager.h>
 #include <kamprofile/kaprofilemodel.h>
+#include <kamprofile/xmlshape_p.h>
 #include <kamprofilecombobox/kaprofilecombobox.h>
 #include <kamprofilehandler/kamprofilehandler.h>
 #include <kamprofilepropertywidget/kaprofilepropertywidget.h>
@@ -227,6 +228,42 @@ double showTemplatesMs(const ProfileFolder &folder, const QStringList &urls)
     return medianMs([&] { host.editor->putProfileData({&records[++turn % 2]}); });
 }
 
+/// A profile as large as a custom profile can keep, through all that a host does with it: loading, the
+/// selector, the editor and the property window, collecting its values, saving them as a custom profile, and
+/// loading and showing that.
+double roadMs(const ProfileFolder &folder)
+{
+    // A custom profile holds a value beside each element of its template, so it can keep a template of about
+    // half the elements that a file may have. A group and its three items are four.
+    constexpr int ElementsPerGroup = 4;
+    constexpr int Groups = int(XmlShape::MaxElements / 2 - 500) / ElementsPerGroup;
+    const QString url = folder.addWideProfile("road", Groups);
+    folder.install();
+    std::optional<Host> host;
+    const auto goTheRoad = [&] {
+        host.emplace();
+        host->show();
+        host->editor->setVisibleGroup(QStringLiteral("metadata"), false);
+        host->handler.profileWindow()->show();
+        host->selector->changeProfile(url, store().templateCatalogName(url), false, {});
+        host->choose(url);
+        KamProfileData record = recordFor(url);
+        host->editor->getProfileData(record, true);
+        const QString saved = store().saveasCustomProfile("Road", record);
+        if (saved.isEmpty())
+            qFatal("The profile of %d groups cannot be saved as a custom profile", Groups);
+        store().loadCustomTemplates();
+        host->choose(saved);
+    };
+    return medianMs(goTheRoad, [&] {
+        host.reset();
+        emptyStore();
+        const QDir customs(store().customDir());
+        for (const QString &name : customs.entryList(QDir::Files))
+            QFile::remove(customs.filePath(name));
+    });
+}
+
 class Report
 {
 public:
@@ -303,6 +340,7 @@ int main(int argc, char **argv)
     const double narrowMs = showTemplatesMs(
         templates, {templates.addWideProfile("narrow-a", 100), templates.addWideProfile("narrow-b", 100)});
     report.add("growth-template", wideMs / narrowMs, 12, wideMs);
+    addTime("road", roadMs(ProfileFolder(0)), 130);
 
     report.add("memory", loadedOverParsedHeap(small), 1.15);
     report.add("memory-drift", editor.heapDrift, 1.02);

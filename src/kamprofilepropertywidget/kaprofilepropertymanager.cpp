@@ -16,6 +16,35 @@
 #include <kapropertybrowser/managers/kastringpropertymanager.h>
 #include <kapropertybrowser/managers/katextpropertymanager.h>
 #include <kapropertybrowser/managers/katimepropertymanager.h>
+#include <kapropertybrowser/propertypointer_p.h>
+
+namespace {
+
+/// Deletes the properties below @p root, each before its sub-properties. A property that goes takes the rows
+/// of its whole sub-tree out of the browsers at once, and leaves its sub-properties without a parent that
+/// would have to hear of their going one by one.
+void deleteFromTheTop(const KaProperty *root)
+{
+    QList<PropertyPointer> order;
+    QSet<const KaProperty *> seen;
+    const auto append = [&](const KaProperty *parent) {
+        for (const KaProperty *subProperty : parent->subProperties()) {
+            if (!seen.contains(subProperty)) {
+                seen.insert(subProperty);
+                order.append(subProperty);
+            }
+        }
+    };
+    append(root);
+    for (qsizetype next = 0; next < order.size(); ++next) {
+        if (const KaProperty *property = order.at(next))
+            append(property);
+    }
+    for (const PropertyPointer &property : std::as_const(order))
+        delete property.data();
+}
+
+} // namespace
 
 void KaProfilePropertyManagerPrivate::trace(Failure failure)
 {
@@ -203,6 +232,8 @@ void KaProfilePropertyManager::initializeProperty(KaProperty *property)
 void KaProfilePropertyManager::uninitializeProperty(KaProperty *property)
 {
     d->treeState = std::make_shared<KaProfilePropertyManagerPrivate::TreeState>();
+    deleteFromTheTop(property);
+    // What a receiver added meanwhile, if anything.
     for (const KaAbstractPropertyManager *manager : d->typedManagers())
         manager->clear();
     d->elements.remove(property);

@@ -15,6 +15,7 @@ private Q_SLOTS:
     void propertyTreesGrowInProportion();
     void browsersGrowInProportion_data();
     void browsersGrowInProportion();
+    void longGridTakesRowsAsQuickly();
 };
 
 namespace {
@@ -69,6 +70,15 @@ void settle()
     runDeferredDeletes();
 }
 
+/// As the property widget has it. Else the window would grow with the grid, and be drawn all over.
+void scrollGrid(const Workbench &bench)
+{
+    auto *area = new QScrollArea;
+    area->setWidgetResizable(true);
+    delete bench.window.layout()->replaceWidget(bench.browser, area);
+    area->setWidget(bench.browser);
+}
+
 enum class Step { Fill, ClearBrowser, ClearManager };
 
 } // namespace
@@ -76,35 +86,38 @@ enum class Step { Fill, ClearBrowser, ClearManager };
 void BrowserGrowthTest::propertyTreesGrowInProportion_data()
 {
     QTest::addColumn<Build>("build");
-    QTest::addColumn<int>("size");
-    QTest::newRow("levels") << Build(buildFromTheLeafUp) << 300;
-    QTest::newRow("siblings") << Build(buildSiblingsByName) << 2000;
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+    QTest::newRow("levels") << Build(buildFromTheLeafUp) << 100 << 4000;
+    QTest::newRow("siblings") << Build(buildSiblingsByName) << 500 << 20000;
 }
 
 void BrowserGrowthTest::propertyTreesGrowInProportion()
 {
     QFETCH(Build, build);
-    QFETCH(int, size);
-    const double growth = tenfoldGrowth(
+    QFETCH(int, small);
+    QFETCH(int, large);
+    const Growth growth = measureGrowth(
         [build](int size) {
             KaGroupPropertyManager manager;
             build(manager, size);
         },
-        size);
-    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+        small, large);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 
 void BrowserGrowthTest::browsersGrowInProportion_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<Step>("step");
-    QTest::addColumn<int>("size");
-    for (const auto &[kind, name, size] :
-         {std::tuple(Workbench::Tree, "tree", 200), {Workbench::Grid, "grid", 60}}) {
-        QTest::addRow("%s, filled", name) << int(kind) << Step::Fill << size;
-        QTest::addRow("%s, browser cleared", name) << int(kind) << Step::ClearBrowser << size;
+    QTest::addColumn<int>("small");
+    QTest::addColumn<int>("large");
+    for (const auto &[kind, name, small, large] :
+         {std::tuple(Workbench::Tree, "tree", 50, 2000), {Workbench::Grid, "grid", 15, 600}}) {
+        QTest::addRow("%s, filled", name) << int(kind) << Step::Fill << small << large;
+        QTest::addRow("%s, browser cleared", name) << int(kind) << Step::ClearBrowser << small << large;
         // Each property goes by itself, in no particular order.
-        QTest::addRow("%s, manager cleared", name) << int(kind) << Step::ClearManager << size;
+        QTest::addRow("%s, manager cleared", name) << int(kind) << Step::ClearManager << small << large;
     }
 }
 
@@ -112,15 +125,11 @@ void BrowserGrowthTest::browsersGrowInProportion()
 {
     QFETCH(int, kind);
     QFETCH(Step, step);
-    QFETCH(int, size);
+    QFETCH(int, small);
+    QFETCH(int, large);
     Workbench bench(kind);
-    // As the property widget has it. Else the window would grow with the grid, and be drawn all over.
-    if (kind == Workbench::Grid) {
-        auto *area = new QScrollArea;
-        area->setWidgetResizable(true);
-        delete bench.window.layout()->replaceWidget(bench.browser, area);
-        area->setWidget(bench.browser);
-    }
+    if (kind == Workbench::Grid)
+        scrollGrid(bench);
     const auto fill = [&bench](int size) {
         addGroups(bench, size);
         settle();
@@ -132,12 +141,32 @@ void BrowserGrowthTest::browsersGrowInProportion()
         settle();
     };
 
-    const double growth = step == Step::Fill
-                              ? tenfoldGrowth(fill, size, [&](int) { empty(Step::ClearManager); })
-                              : tenfoldGrowth([&](int) { empty(step); }, size, fill);
-    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
+    const Growth growth = step == Step::Fill
+                              ? measureGrowth(fill, small, large, [&](int) { empty(Step::ClearManager); })
+                              : measureGrowth([&](int) { empty(step); }, small, large, fill);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     empty(Step::ClearManager);
     QCOMPARE(bench.browser->topLevelItems(), {});
+}
+
+/// Rows added at the end of a grid take as long however many rows stand above them, as none of those moves.
+/// Timing the whole fill could not tell: a look at every cell for each new row costs so much less than the
+/// row's widgets that it would come to the fore only beyond thousands of rows.
+void BrowserGrowthTest::longGridTakesRowsAsQuickly()
+{
+    Workbench bench(Workbench::Grid);
+    // Laying out is in proportion to the length, and comes only when the grid is on the screen.
+    bench.window.hide();
+    constexpr int Added = 20;
+    const auto fillTo = [&bench](int size) {
+        const QList<KaProperty *> shown = bench.browser->properties();
+        for (KaProperty *group : shown.mid(size))
+            bench.browser->removeProperty(group);
+        addGroups(bench, std::max(0, size - int(shown.size())));
+        settle();
+    };
+    const Growth growth = measureGrowth([&bench](int) { addGroups(bench, Added); }, 50, 2500, fillTo, 0);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 
 KAM_TEST_MAIN(BrowserGrowthTest)

@@ -75,6 +75,8 @@ private Q_SLOTS:
     void typedNameSelectsItsEntry();
     void comboFollowsNewNames();
     void popupHasRoomForItsRows();
+    void listTakesNoSizeFromItsRows_data();
+    void listTakesNoSizeFromItsRows();
     void historyIsListedOnlyForTheDuration_data();
     void historyIsListedOnlyForTheDuration();
     void durationRowsPairByText();
@@ -568,6 +570,40 @@ void EditorsTest::popupHasRoomForItsRows()
     editor->showPopup();
     QCOMPARE(editor->width(), textWidth + 28);
     editor->hidePopup();
+}
+
+void EditorsTest::listTakesNoSizeFromItsRows_data()
+{
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("plain") << false << 0;
+    QTest::newRow("editable") << true << 0;
+    // Text higher than an icon.
+    QTest::newRow("large text") << false << 30;
+}
+
+/// The browsers ignore the width of an editor's size hint, so a list editor need not measure its rows for
+/// it. It is sized as Qt sizes a box that does not.
+void EditorsTest::listTakesNoSizeFromItsRows()
+{
+    QFETCH(bool, editable);
+    QFETCH(int, pointSize);
+    const QStringList names{"a", QString(200, 'W')};
+    auto *editor =
+        bench->editor<QComboBox>(bench->addEnum(editable ? bench->typedEnums : bench->enums, names));
+
+    QComboBox sizedByQt(editor->parentWidget());
+    sizedByQt.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    sizedByQt.setEditable(editable);
+    sizedByQt.addItems(names);
+    if (pointSize > 0) {
+        QFont font = editor->font();
+        font.setPointSize(pointSize);
+        editor->setFont(font);
+        sizedByQt.setFont(font);
+    }
+    QCOMPARE(editor->sizeHint(), sizedByQt.sizeHint());
+    QCOMPARE(editor->minimumSizeHint(), sizedByQt.minimumSizeHint());
 }
 
 void EditorsTest::historyIsListedOnlyForTheDuration_data()

@@ -22,6 +22,7 @@ private Q_SLOTS:
     void cleanupTestCase() { loadSampleProfiles(); }
 
     void templateShowsInProportion();
+    void valuesAreCollectedInProportion();
 
 private:
     QString url(int groups, char variant) const;
@@ -31,19 +32,20 @@ private:
 
 namespace {
 
-constexpr int Groups = 70;
+constexpr int FewGroups = 20;
+constexpr int ManyGroups = 700;
 
 /// Groups side by side in the metadata, where both the editor and the window show them, each with a list, a
-/// number and a text.
+/// number and a text, which all have values.
 QByteArray profile(const QByteArray &name, int groups)
 {
     QByteArray metadata;
     for (int group = 0; group < groups; ++group) {
         const QByteArray id = "g" + QByteArray::number(group);
         metadata += "<" + id + " id=\"" + id + "\" dtype=\"group\">";
-        metadata += "<choice id=\"" + id + "/choice\" dtype=\"list\" items=\"one,two\"/>";
-        metadata += "<number id=\"" + id + "/number\" dtype=\"int\"/>";
-        metadata += "<note id=\"" + id + "/note\" dtype=\"string\"/>";
+        metadata += "<choice id=\"" + id + "/choice\" dtype=\"list\" items=\"one,two\">two</choice>";
+        metadata += "<number id=\"" + id + "/number\" dtype=\"int\">7</number>";
+        metadata += "<note id=\"" + id + "/note\" dtype=\"string\">note</note>";
         metadata += "</" + id + ">";
     }
     // The editor takes profiles of one unique id for one template.
@@ -62,7 +64,7 @@ QString ShowingGrowthTest::url(int groups, char variant) const
 void ShowingGrowthTest::initTestCase()
 {
     QVERIFY(QFile::copy(sampleDir() + "/general.tmpl.xml", m_dir.filePath("general.tmpl.xml")));
-    for (const int groups : {Groups, 10 * Groups}) {
+    for (const int groups : {FewGroups, ManyGroups}) {
         for (const char variant : {'a', 'b'})
             writeFile(url(groups, variant),
                       profile(QFileInfo(url(groups, variant)).baseName().toUtf8(), groups));
@@ -83,17 +85,36 @@ void ShowingGrowthTest::templateShowsInProportion()
 
     // Two profiles in turn, so that each is built anew.
     bool second = false;
-    const double growth = tenfoldGrowth(
+    const Growth growth = measureGrowth(
         [&](int groups) {
             editor.load({presetRecord(url(groups, (second = !second) ? 'b' : 'a'))});
             // Laying out and painting are part of showing.
             QCoreApplication::processEvents();
             runDeferredDeletes();
         },
-        Groups);
-    QVERIFY2(growth < ProportionalGrowthLimit, qPrintable(QString::number(growth)));
-    QCOMPARE(shownRows(editor).size(), Groups);
+        FewGroups, ManyGroups);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
+    QCOMPARE(shownRows(editor).size(), ManyGroups);
     QCOMPARE(browserOf(*window.propWidget())->items(editor.item("metadata:g0")).size(), 1);
+}
+
+void ShowingGrowthTest::valuesAreCollectedInProportion()
+{
+    SampleEditor editor;
+    int shown = 0;
+    KamProfileData values;
+    const Growth growth = measureGrowth(
+        [&](int) {
+            values = {};
+            editor.getProfileData(values);
+        },
+        FewGroups, ManyGroups,
+        [&](int groups) {
+            if (std::exchange(shown, groups) != groups)
+                editor.load({presetRecord(url(groups, 'a'))});
+        });
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
+    QCOMPARE(int(values.values.size()), 3 * ManyGroups);
 }
 
 KAM_TEST_MAIN(ShowingGrowthTest)

@@ -193,7 +193,9 @@ private Q_SLOTS:
         const QString general = folder.url("general.tmpl.xml");
         doc.documentElement().setAttribute("templates", R"(missing\one ; )" + general + ',' + general);
 
-        QTest::ignoreMessage(QtDebugMsg, R"("missing\one"  is not in the templates. )");
+        // Qt Test would let a text that expects a final blank match one without it.
+        const QString exactly = QRegularExpression::escape(R"("missing\one"  is not in the templates. )");
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QRegularExpression::anchoredPattern(exactly)));
         store().applyTemplates(doc);
         QCOMPARE(elementAt(doc, "audiostream").attribute("label"), "Audio");
     }

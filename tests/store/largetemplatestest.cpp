@@ -1,12 +1,12 @@
 #include "storefixture.h"
 
 #include <kamprofile/xmlshape_p.h>
+#include <support/growth.h>
 
-#include <QElapsedTimer>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include <algorithm>
+#include <optional>
 
 using namespace TestSupport;
 
@@ -108,19 +108,6 @@ QByteArray wideProfile(int width, bool options)
     if (options)
         items = "<item0 items='" + optionList.join(',') + "'/>";
     return "<format><name>Wide</name><videostream>" + items + "</videostream></format>";
-}
-
-/// The shortest of @p runs, which is the least disturbed by whatever else the machine does.
-double shortestMs(int runs, const std::function<void()> &action)
-{
-    double shortest = std::numeric_limits<double>::max();
-    for (int run = 0; run < runs; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        action();
-        shortest = std::min(shortest, timer.nsecsElapsed() / 1e6);
-    }
-    return shortest;
 }
 
 /// All that the store holds, with the folders left out, so that two loads can be compared.
@@ -294,9 +281,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("merged");
         QTest::addColumn<bool>("options");
         QTest::addColumn<int>("wide");
-        // Forty times the width takes about forty times as long, and well over a hundred times as long where
-        // the work grows with the square of the width. Long option lists are quick until they are much
-        // longer.
+        // Long option lists are quick until they are much longer.
         QTest::newRow("one profile") << false << false << 4000;
         QTest::newRow("two profiles merged") << true << false << 4000;
         QTest::newRow("options of two profiles merged") << true << true << 40000;
@@ -307,27 +292,28 @@ private Q_SLOTS:
         QFETCH(bool, merged);
         QFETCH(bool, options);
         QFETCH(int, wide);
-        const auto composingMs = [merged, options](int width) {
-            const TemplateFolder folder({{"general.tmpl.xml", wideDefinitions(width, options)},
-                                         {"a.format.xml", wideProfile(width, options)},
-                                         {"b.format.xml", wideProfile(width / 2, options)}});
-            KamProfileData first = recordOf(folder.url("a.format.xml"));
-            KamProfileData second = recordOf(folder.url("b.format.xml"));
-            // A short run is the more easily disturbed.
-            return shortestMs(width < 1000 ? 9 : 3, [&] {
-                QDomDocument doc = merged ? store().mergeTemplates({&first, &second})
-                                          : store().genDocumentTemplate(first.url, {}, "video");
-                store().applyTemplates(doc);
-            });
+        std::optional<TemplateFolder> folder;
+        int width = 0;
+        KamProfileData first;
+        KamProfileData second;
+        const auto install = [&](int size) {
+            if (std::exchange(width, size) == size)
+                return;
+            folder.reset();
+            folder.emplace(QMap<QString, QByteArray>{{"general.tmpl.xml", wideDefinitions(size, options)},
+                                                     {"a.format.xml", wideProfile(size, options)},
+                                                     {"b.format.xml", wideProfile(size / 2, options)}});
+            first = recordOf(folder->url("a.format.xml"));
+            second = recordOf(folder->url("b.format.xml"));
+        };
+        const auto compose = [&](int) {
+            QDomDocument doc = merged ? store().mergeTemplates({&first, &second})
+                                      : store().genDocumentTemplate(first.url, {}, "video");
+            store().applyTemplates(doc);
         };
 
-        constexpr int Narrow = 100;
-        const double narrowMs = composingMs(Narrow);
-        const double wideMs = composingMs(wide);
-        const QString times = QString("%1 ms at width %2, %3 ms at width %4")
-                                  .arg(QString::number(narrowMs), QString::number(Narrow),
-                                       QString::number(wideMs), QString::number(wide));
-        QVERIFY2(wideMs < 2.5 * wide / Narrow * narrowMs, qPrintable(times));
+        const Growth growth = measureGrowth(compose, 100, wide, install);
+        QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
     }
 };
 

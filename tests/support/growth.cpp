@@ -3,37 +3,63 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace TestSupport {
 
 namespace {
 
-constexpr int Runs = 3;
+constexpr int LeastRuns = 3;
+constexpr int MostRuns = 25;
+/// A short run is the more easily disturbed, so a size runs again while all its runs took less than this.
+constexpr double BusyMs = 200;
 
-double bestTime(const Sized &work, int size, const Sized &prepare)
+double bestMs(const Sized &work, int size, const Sized &prepare)
 {
     double best = std::numeric_limits<double>::max();
-    for (int run = 0; run < Runs; ++run) {
+    double total = 0;
+    for (int run = 0; run < MostRuns && (run < LeastRuns || total < BusyMs); ++run) {
         if (prepare)
             prepare(size);
         QElapsedTimer timer;
         timer.start();
         work(size);
-        best = std::min(best, double(timer.nsecsElapsed()));
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        best = std::min(best, ms);
+        total += ms;
     }
     return best;
 }
 
 } // namespace
 
-double tenfoldGrowth(const Sized &work, int size, const Sized &prepare)
+double Growth::limit() const
+{
+    return std::pow(double(large) / small, power + 0.5);
+}
+
+QString Growth::report() const
+{
+    return QStringLiteral("%1 ms at size %2, %3 ms at size %4: %5 times, against a limit of %6")
+        .arg(QString::number(smallMs), QString::number(small), QString::number(largeMs),
+             QString::number(large), QString::number(ratio()), QString::number(limit()));
+}
+
+Growth measureGrowth(const Sized &work, int small, int large, const Sized &prepare, int power)
 {
     // The first run of all pays for what is done once, such as loading and caching.
     if (prepare)
-        prepare(size);
-    work(size);
-    return bestTime(work, 10 * size, prepare) / bestTime(work, size, prepare);
+        prepare(small);
+    work(small);
+
+    Growth growth;
+    growth.small = small;
+    growth.large = large;
+    growth.power = power;
+    growth.smallMs = bestMs(work, small, prepare);
+    growth.largeMs = bestMs(work, large, prepare);
+    return growth;
 }
 
 } // namespace TestSupport

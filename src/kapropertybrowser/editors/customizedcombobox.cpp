@@ -3,6 +3,9 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QStylePainter>
+#include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,8 +31,6 @@ CustomizedComboBox::CustomizedComboBox(QWidget *parent)
     : QComboBox(parent)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    // The width of the size hint is ignored, so measuring every row for it would be wasted.
-    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setInsertPolicy(NoInsert);
 
     connect(this, &QComboBox::currentIndexChanged, this, [this] { m_pickChangedRow = true; });
@@ -87,6 +88,29 @@ void CustomizedComboBox::paintEvent(QPaintEvent *event)
     painter.setPen(palette().color(QPalette::Text));
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+QSize CustomizedComboBox::sizeHint() const
+{
+    return sizeWithoutRows();
+}
+
+QSize CustomizedComboBox::minimumSizeHint() const
+{
+    return sizeWithoutRows();
+}
+
+QSize CustomizedComboBox::sizeWithoutRows() const
+{
+    // The size that Qt gives for AdjustToMinimumContentsLengthWithIcon. Setting that policy would build the
+    // popup at once, and Qt's default policy measures every row for a width that the size policy ignores.
+    constexpr int LeastTextHeight = 14;
+    constexpr int Margin = 2;
+    const int textHeight = std::max(qCeil(QFontMetricsF(font()).height()), LeastTextHeight) + Margin;
+    const QSize contents(-1, std::max(textHeight, iconSize().height() + Margin));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
 }
 
 int CustomizedComboBox::widthForPopup() const

@@ -14,6 +14,9 @@ public:
     /// Makes @p row current, and shows its own text.
     void showRow(int row);
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
     /// Widens the box first, so that the popup has room for every row.
     void showPopup() override;
 
@@ -26,6 +29,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    QSize sizeWithoutRows() const;
     int widthForPopup() const;
 
     QString m_customText;

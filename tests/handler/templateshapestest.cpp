@@ -119,6 +119,7 @@ void goTheRoad(Library &library, const QString &url, Outcome outcome)
     }
     QVERIFY(!saved.isEmpty());
     record.url = saved;
+    record.values.insert("b", 900);
     QVERIFY(store().saveCustomProfile(record));
     library.choose(saved);
     QVERIFY(editor->rootProp());
@@ -214,7 +215,15 @@ private Q_SLOTS:
         } else {
             QVERIFY(loaded);
             goTheRoad(library, installation.path(), outcome);
+            if (QTest::currentTestFailed())
+                return;
         }
+
+        // What the road left in the store is what the next start of the host finds.
+        const QMap<QString, QString> held = heldTemplates();
+        store().loadTemplates(store().templateDir());
+        store().loadCustomTemplates();
+        QCOMPARE(held, heldTemplates());
     }
 };
 

@@ -57,23 +57,7 @@ inline QDomElement elementAt(const QDomDocument &doc, const QString &path)
     return element;
 }
 
-/// A node on one line, with sorted attributes, such as "size[id=s](640x480)". Equal trees give equal texts.
-inline QString outline(const QDomNode &node)
-{
-    if (!node.isElement())
-        return node.nodeValue().trimmed();
-
-    QStringList attributes;
-    for (int i = 0; i < node.attributes().count(); ++i)
-        attributes << node.attributes().item(i).nodeName() + '=' + node.attributes().item(i).nodeValue();
-    attributes.sort();
-    QStringList children;
-    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-        children << outline(child);
-
-    return node.nodeName() + (attributes.isEmpty() ? "" : '[' + attributes.join(' ') + ']')
-           + (children.isEmpty() ? "" : '(' + children.join(' ') + ')');
-}
+using TestSupport::outline;
 
 /// The children's tags or, given an @p attribute, its values, joined with blanks.
 inline QString childList(const QDomElement &parent, const QString &attribute = {})

@@ -54,4 +54,29 @@ KamProfileData sampleRecordWith(const QString &stem, const QVariantMap &changes)
     return record;
 }
 
+QString outline(const QDomNode &node)
+{
+    if (!node.isElement())
+        return node.nodeValue().trimmed();
+
+    QStringList attributes;
+    for (int i = 0; i < node.attributes().count(); ++i)
+        attributes << node.attributes().item(i).nodeName() + '=' + node.attributes().item(i).nodeValue();
+    attributes.sort();
+    QStringList children;
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling())
+        children << outline(child);
+
+    return node.nodeName() + (attributes.isEmpty() ? "" : '[' + attributes.join(' ') + ']')
+           + (children.isEmpty() ? "" : '(' + children.join(' ') + ')');
+}
+
+QMap<QString, QString> heldTemplates()
+{
+    QMap<QString, QString> held;
+    for (const auto &[url, doc] : store().templates().asKeyValueRange())
+        held.insert(url, outline(doc->documentElement()));
+    return held;
+}
+
 } // namespace TestSupport

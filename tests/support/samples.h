@@ -3,6 +3,9 @@
 #include <kamprofile/kamprofiledata.h>
 #include <kamprofile/kaprofilemanager.h>
 
+#include <QDomNode>
+#include <QMap>
+
 /// The template store, and the example host's profiles as its samples.
 namespace TestSupport {
 
@@ -25,5 +28,11 @@ KamProfileData sampleRecord(const QString &stem, int streams = 0, const QString 
 
 /// The same with some of its values changed.
 KamProfileData sampleRecordWith(const QString &stem, const QVariantMap &changes);
+
+/// A node on one line, with sorted attributes, such as "size[id=s](640x480)". Equal trees give equal texts.
+QString outline(const QDomNode &node);
+
+/// What the store holds: the outline of each template, by its URL.
+QMap<QString, QString> heldTemplates();
 
 } // namespace TestSupport

@@ -254,6 +254,19 @@ bool replacedFile(const QString &path, QString &target, std::optional<mode_t> &m
     return modeOf(QFile::encodeName(target), 0, mode);
 }
 
+/// Locks @p name, just made a second name of a file. False when a load elsewhere holds it, or has taken it
+/// away in the moment before, which leaves the file a name fewer. A symbolic link, which no load takes away,
+/// stays unlocked.
+bool lockSecondName(const QByteArray &name, Lock &lock)
+{
+    const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP;
+    lock = Lock(fd);
+    struct stat status = {};
+    return lockNow(fd) != Locking::Held && ::fstat(fd, &status) == 0 && status.st_nlink >= 2;
+}
+
 /// Removes the leftover @p path unless a live writer holds it, or it has become another file since it was
 /// listed; @p ifEmpty removes it only when it holds nothing.
 void removeUnlessHeld(const QString &path, bool ifEmpty)
@@ -349,6 +362,33 @@ QString writeTemporary(const QString &path, const QByteArray &content, Lock &loc
     ::unlink(QFile::encodeName(temporary));
     ::close(fd);
     return {};
+}
+
+QString keepCopy(const QString &path, const QByteArray &content, Lock &lock)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < TemporaryNameAttempts && error == EEXIST; ++attempt) {
+        const QString copy = temporaryPath(path);
+        const QByteArray copyName = QFile::encodeName(copy);
+        if (::link(name, copyName) != 0) {
+            error = errno;
+            continue;
+        }
+        // A load elsewhere that found the new name before it was locked takes it away, and another is made.
+        if (!lockSecondName(copyName, lock)) {
+            ::unlink(copyName);
+            continue;
+        }
+        if (synced(copy) == Change::Done)
+            return copy;
+        ::unlink(copyName);
+        return {};
+    }
+    std::optional<mode_t> mode;
+    if (!refusesLinks(error) || !modeOf(name, 0, mode))
+        return {};
+    return writeTemporary(path, content, lock, mode);
 }
 
 bool makeFolder(const QString &path)

@@ -78,6 +78,11 @@ private:
 /// failure. It gets @p mode, or else the one that new files get.
 QString writeTemporary(const QString &path, const QByteArray &content, Lock &lock,
                        std::optional<mode_t> mode = {});
+/// A second name for the file @p path, as temporaryPath(@p path) names it, which keeps the file as it is (a
+/// symbolic link stays one, the mode stays) once another file takes its name; locked by @p lock. Where the
+/// file system has no links, a new file holding @p content, with the mode of the file. Empty after a
+/// failure.
+QString keepCopy(const QString &path, const QByteArray &content, Lock &lock);
 /// Makes the folder @p path, and those that it lies in, unless it is there.
 [[nodiscard]] bool makeFolder(const QString &path);
 /// Gives the file @p path the new @p content in one step, and keeps its mode. Through a symbolic link it

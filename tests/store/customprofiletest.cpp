@@ -261,6 +261,52 @@ private Q_SLOTS:
         QVERIFY(readFile(own).contains("Renamed"));
     }
 
+    void aFailedReplaceGivesBackTheLinkAndTheMode_data()
+    {
+        QTest::addColumn<bool>("renaming");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("save as, linked") << false << true;
+        QTest::newRow("save as, private") << false << false;
+        QTest::newRow("rename, linked") << true << true;
+        QTest::newRow("rename, private") << true << false;
+    }
+
+    /// The replaced profile comes back as it was when the move to the lower free number fails: still a link
+    /// to the user's file, or still private.
+    void aFailedReplaceGivesBackTheLinkAndTheMode()
+    {
+        QFETCH(bool, renaming);
+        QFETCH(bool, linked);
+        arrange("Mine - Old");
+        const QString own = QFileInfo(store().customDir()).path() + "/own/old.xml";
+        const QByteArray old = readFile(customUrl(3));
+        if (linked) {
+            writeFile(own, old);
+            QVERIFY(QFile::remove(customUrl(3)));
+            QVERIFY(QFile::link(own, customUrl(3)));
+            restart();
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(customUrl(3)), 0600), 0);
+        }
+
+        QString url;
+        {
+            FileCalls calls(store().customDir());
+            calls.fail("renameat2", 1, EIO);
+            url = renaming ? store().renameCustomProfile(customUrl(1), "Old", customUrl(3))
+                           : saveAs("Old", {{"origin", "New"}}, customUrl(3));
+        }
+        QCOMPARE(url, "");
+        QCOMPARE(QFileInfo(customUrl(3)).symLinkTarget(), linked ? own : QString());
+        QCOMPARE(readFile(customUrl(3)), old);
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(customUrl(3)), &status), 0);
+        if (!linked)
+            QCOMPARE(int(status.st_mode & 07777), 0600);
+        restart();
+        QCOMPARE(loadedProfiles(), "1:Mine 3:Old");
+    }
+
     void unreadableSourceFailsEveryWriter()
     {
         arrange("Mine Old");

@@ -204,6 +204,13 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_files;
 };
 
+/// Whether @p path is a symbolic link, or the system cannot tell.
+bool mayBeSymbolicLink(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path), &status) != 0 || S_ISLNK(status.st_mode);
+}
+
 Change renameUnlessTaken(const QString &from, const QString &to)
 {
 #ifdef RENAME_NOREPLACE
@@ -213,10 +220,15 @@ Change renameUnlessTaken(const QString &from, const QString &to)
     if (!refusesNoReplaceFlag(errno))
         return failure(errno);
 #endif
-    if (::link(QFile::encodeName(from), QFile::encodeName(to)) == 0)
-        return unlinkFirstName(from, to);
-    if (!refusesLinks(errno))
-        return failure(errno);
+    // A load takes back the second name that a stopped move by link leaves only where it can lock the file,
+    // which a symbolic link is not: of a link it would keep both names, and the user would see the profile
+    // twice. The empty file that claims a name is taken back whatever is moved.
+    if (!mayBeSymbolicLink(from)) {
+        if (::link(QFile::encodeName(from), QFile::encodeName(to)) == 0)
+            return unlinkFirstName(from, to);
+        if (!refusesLinks(errno))
+            return failure(errno);
+    }
     return renameOverClaim(from, to);
 }
 

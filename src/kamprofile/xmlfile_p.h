@@ -89,9 +89,10 @@ QString keepCopy(const QString &path, const QByteArray &content, Lock &lock);
 /// writes the file that the link points to, and the link stays.
 [[nodiscard]] Change replace(const QString &path, const QByteArray &content);
 /// Renames a file within its folder unless something has the name @p to already. Where the file system
-/// cannot be asked for that, a link and an unlink do it; where it has no links either, an empty file
-/// created under @p to claims the name and the rename then replaces that. A process that dies in between
-/// leaves the file under both names, or the empty file, and removeLeftovers() takes either back.
+/// cannot be asked for that, a link and an unlink do it; where it has no links either, or the file is a
+/// symbolic link, an empty file created under @p to claims the name and the rename then replaces that. A
+/// process that dies in between leaves the file under both names, or the empty file, and removeLeftovers()
+/// takes either back.
 [[nodiscard]] Change move(const QString &from, const QString &to);
 /// Renames a file within its folder, replacing whatever has the name @p to.
 [[nodiscard]] Change moveOver(const QString &from, const QString &to);

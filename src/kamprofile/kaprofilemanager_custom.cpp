@@ -155,6 +155,10 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
                           return edit.moveOver(profile, replaced);
                       },
                       [&] {
+                          // A new profile, written for this operation alone, gives way in the rename that
+                          // brings the replaced one back. A renamed one has to go back to its own name first.
+                          if (renamed.isEmpty() && replacedExists)
+                              return edit.moveOver(copy, replaced);
                           const Change back = edit.move(replaced, profile);
                           return XmlFile::tookEffect(back) && replacedExists ? edit.move(copy, replaced)
                                                                              : back;

@@ -307,6 +307,26 @@ private Q_SLOTS:
         QCOMPARE(loadedProfiles(), "1:Mine 3:Old");
     }
 
+    /// The move to the lower free number fails, and so do the renames that would bring the replaced profile
+    /// back: the replaced profile, or its successor, is still there.
+    void aSaveAsThatCannotBeTakenBackLeavesOneOfTheTwo()
+    {
+        arrange("Mine - Old");
+        {
+            FileCalls calls(store().customDir());
+            calls.fail("renameat2", 1, EIO);
+            calls.fail("renameat2", 3, EIO);
+            calls.fail("rename", 2, EIO);
+            QCOMPARE(saveAs("Old", {{"origin", "New"}}, customUrl(3)), "");
+        }
+        const QString stored = loadedProfiles();
+        const QString origin = savedValues(customUrl(3)).value("origin").toString();
+        restart();
+        QCOMPARE(loadedProfiles(), stored);
+        QCOMPARE(loadedProfiles(), "1:Mine 3:Old");
+        QCOMPARE(savedValues(customUrl(3)).value("origin").toString(), origin);
+    }
+
     void unreadableSourceFailsEveryWriter()
     {
         arrange("Mine Old");

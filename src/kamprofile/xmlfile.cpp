@@ -477,10 +477,19 @@ void removeLeftovers(const QString &folder, const QString &suffix)
                 .arg(QRegularExpression::escape(suffix), QString::number(TemporarySuffixLength))),
         QRegularExpression::CaseInsensitiveOption);
     SecondNames secondNames;
-    // Without QDir::System, Files means regular files.
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+    // With QDir::System, Files lists also links that point nowhere, and sockets and the like.
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::System)) {
         const QRegularExpressionMatch match = leftover.match(file.fileName());
         const bool isTemporary = match.hasMatch() && !isWord(match.capturedView(1));
+        // A linked profile that was set aside, or kept to be given back, stays a link under a temporary
+        // name. It holds nothing: the file that it points to is the user's, and stays.
+        if (file.isSymLink()) {
+            if (isTemporary)
+                std::ignore = remove(file.filePath());
+            continue;
+        }
+        if (!file.isFile())
+            continue;
         const bool isNamed = file.fileName().endsWith(suffix);
         // An empty file under a file's name holds nothing: a move that claimed the name left it.
         const bool isClaim = isNamed && file.size() == 0;

@@ -66,8 +66,8 @@ public:
     Q_DISABLE_COPY(Lock)
 
     /// Locks the file that @p path names. False only when another process holds it. A file that cannot be
-    /// locked (a symbolic link, a file on a file system without locks) stays unlocked, and
-    /// removeLeftovers() leaves it alone as well.
+    /// locked (a symbolic link, a file on a file system without locks) stays unlocked; removeLeftovers()
+    /// leaves such a file alone, though not a link under a temporary name.
     [[nodiscard]] bool acquire(const QString &path);
 
 private:
@@ -102,9 +102,10 @@ QString keepCopy(const QString &path, const QByteArray &content, Lock &lock);
 /// A new name for a file that stands in for @p path for a while.
 QString temporaryPath(const QString &path);
 /// Removes what writers of the files in @p folder whose names end in @p suffix left when they were stopped:
-/// only regular files, and of those only the temporary ones, named as temporaryPath() names them, the
-/// second names that move() gave a file, and empty files of such names. Of a file's names the one that sorts
-/// first stays. A file that a live writer holds locked stays too.
+/// of regular files only the temporary ones, named as temporaryPath() names them, the second names that
+/// move() gave a file, and empty files of such names; of symbolic links, which point to what stays, those of
+/// temporary names. Of a file's names the one that sorts first stays. A file that a live writer holds locked
+/// stays too; a link cannot be locked, so that a live writer elsewhere may find its link gone.
 void removeLeftovers(const QString &folder, const QString &suffix);
 
 } // namespace XmlFile

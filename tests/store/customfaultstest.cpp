@@ -52,6 +52,8 @@ const QMap<QString, Operation> &operations()
         {"rename, replacing", {"Mine Old X", "2:Old 3:X", [=] { return rename(1, "Old", 2); }}},
         {"rename into a gap, replacing", {"Mine - Old", "2:Old", [=] { return rename(1, "Old", 3); }}},
         {"delete", {"Mine X", "2:X", [] { return store().deleteCustomProfile(customUrl(1)); }}},
+        {"delete of a link",
+         {"Mine X", "2:X", [] { return store().deleteCustomProfile(customUrl(1)); }, false, true}},
         {"conversion",
          {"- X", "1:Мой 2:X",
           [] {

@@ -177,7 +177,9 @@ private Q_SLOTS:
                                     ".format.xml.AbCdEf",   "notes.txt"};
         for (const QString &name : leftovers + others)
             writeFile(folder.filePath(name), "<format><name>Copy</name></format>");
+        // A link of such a name is a linked profile set aside; the file that it points to stays.
         QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.AbCdEf")));
+        QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.backup")));
         QVERIFY(folder.mkdir("3.format.xml.AbCdEf"));
         writeFile(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf"), "<format/>");
         // A move by link and unlink that was stopped leaves a profile a second name. A name of the file
@@ -196,7 +198,7 @@ private Q_SLOTS:
 
         restart();
         QStringList expected =
-            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
+            others + QStringList{"1.format.xml", "2.format.xml.backup", "3.format.xml.AbCdEf",
                                  "6.format.xml", "empty.xml",           "notes.xml"};
         expected.sort();
         QStringList left =

@@ -45,6 +45,17 @@ FolderEdit::Change FolderEdit::writeTemporary(const QString &path, const QByteAr
     return Change::Done;
 }
 
+FolderEdit::Change FolderEdit::keepCopy(const QString &path, const QByteArray &content, QString &copy)
+{
+    XmlFile::Lock lock;
+    copy = XmlFile::keepCopy(path, content, lock);
+    if (copy.isEmpty())
+        return Change::Failed;
+    m_locks[copy] = std::move(lock);
+    m_holdings.insert(copy, {Holding::Content, {}, content});
+    return Change::Done;
+}
+
 FolderEdit::Change FolderEdit::replace(const QString &path, const QByteArray &content)
 {
     const Change change = XmlFile::replace(path, content);

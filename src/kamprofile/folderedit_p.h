@@ -34,6 +34,9 @@ public:
     /// Makes a temporary file for @p path, and names it in @p temporary.
     Change writeTemporary(const QString &path, const QByteArray &content, QString &temporary);
     Change replace(const QString &path, const QByteArray &content);
+    /// Gives the file @p path a second name, in @p copy, that keeps it as it is once another file takes its
+    /// name: XmlFile::keepCopy().
+    Change keepCopy(const QString &path, const QByteArray &content, QString &copy);
     Change move(const QString &from, const QString &to);
     /// Moves the file @p from to @p to, replacing the file there.
     Change moveOver(const QString &from, const QString &to);

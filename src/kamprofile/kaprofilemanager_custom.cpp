@@ -122,8 +122,9 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
         return {};
 
     // The profile is a new temporary file, or the renamed one, which keeps its content until it has its
-    // place, so that no instant shows two versions of it. A copy of the replaced profile, made before
-    // anything changes, lets renames alone take the replace back, also on a full disk.
+    // place, so that no instant shows two versions of it. A second name of the replaced profile, made before
+    // anything changes, lets renames alone take the replace back, also on a full disk, and gives back the
+    // file itself: a link stays a link, a private file private.
     FolderEdit edit;
     QList<FolderEdit::Step> steps;
     QString temporary;
@@ -137,7 +138,7 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
         edit.note(renamed, renamedContent);
     }
     if (replacedExists) {
-        steps.append({[&] { return edit.writeTemporary(replaced, replacedContent, copy); },
+        steps.append({[&] { return edit.keepCopy(replaced, replacedContent, copy); },
                       [&] { return edit.remove(copy); }});
     }
 
@@ -154,6 +155,10 @@ QString KaProfileManagerPrivate::installCustomProfile(const QByteArray &content,
                           return edit.moveOver(profile, replaced);
                       },
                       [&] {
+                          // A new profile, written for this operation alone, gives way in the rename that
+                          // brings the replaced one back. A renamed one has to go back to its own name first.
+                          if (renamed.isEmpty() && replacedExists)
+                              return edit.moveOver(copy, replaced);
                           const Change back = edit.move(replaced, profile);
                           return XmlFile::tookEffect(back) && replacedExists ? edit.move(copy, replaced)
                                                                              : back;

@@ -204,6 +204,13 @@ private:
     std::set<std::pair<dev_t, ino_t>> m_files;
 };
 
+/// Whether @p path is a symbolic link, or the system cannot tell.
+bool mayBeSymbolicLink(const QString &path)
+{
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path), &status) != 0 || S_ISLNK(status.st_mode);
+}
+
 Change renameUnlessTaken(const QString &from, const QString &to)
 {
 #ifdef RENAME_NOREPLACE
@@ -213,10 +220,15 @@ Change renameUnlessTaken(const QString &from, const QString &to)
     if (!refusesNoReplaceFlag(errno))
         return failure(errno);
 #endif
-    if (::link(QFile::encodeName(from), QFile::encodeName(to)) == 0)
-        return unlinkFirstName(from, to);
-    if (!refusesLinks(errno))
-        return failure(errno);
+    // A load takes back the second name that a stopped move by link leaves only where it can lock the file,
+    // which a symbolic link is not: of a link it would keep both names, and the user would see the profile
+    // twice. The empty file that claims a name is taken back whatever is moved.
+    if (!mayBeSymbolicLink(from)) {
+        if (::link(QFile::encodeName(from), QFile::encodeName(to)) == 0)
+            return unlinkFirstName(from, to);
+        if (!refusesLinks(errno))
+            return failure(errno);
+    }
     return renameOverClaim(from, to);
 }
 
@@ -252,6 +264,19 @@ bool replacedFile(const QString &path, QString &target, std::optional<mode_t> &m
     target = QFile::decodeName(resolved);
     std::free(resolved);
     return modeOf(QFile::encodeName(target), 0, mode);
+}
+
+/// Locks @p name, just made a second name of a file. False when a load elsewhere holds it, or has taken it
+/// away in the moment before, which leaves the file a name fewer. A symbolic link, which no load takes away,
+/// stays unlocked.
+bool lockSecondName(const QByteArray &name, Lock &lock)
+{
+    const int fd = ::open(name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno == ELOOP;
+    lock = Lock(fd);
+    struct stat status = {};
+    return lockNow(fd) != Locking::Held && ::fstat(fd, &status) == 0 && status.st_nlink >= 2;
 }
 
 /// Removes the leftover @p path unless a live writer holds it, or it has become another file since it was
@@ -351,6 +376,33 @@ QString writeTemporary(const QString &path, const QByteArray &content, Lock &loc
     return {};
 }
 
+QString keepCopy(const QString &path, const QByteArray &content, Lock &lock)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int error = EEXIST;
+    for (int attempt = 0; attempt < TemporaryNameAttempts && error == EEXIST; ++attempt) {
+        const QString copy = temporaryPath(path);
+        const QByteArray copyName = QFile::encodeName(copy);
+        if (::link(name, copyName) != 0) {
+            error = errno;
+            continue;
+        }
+        // A load elsewhere that found the new name before it was locked takes it away, and another is made.
+        if (!lockSecondName(copyName, lock)) {
+            ::unlink(copyName);
+            continue;
+        }
+        if (synced(copy) == Change::Done)
+            return copy;
+        ::unlink(copyName);
+        return {};
+    }
+    std::optional<mode_t> mode;
+    if (!refusesLinks(error) || !modeOf(name, 0, mode))
+        return {};
+    return writeTemporary(path, content, lock, mode);
+}
+
 bool makeFolder(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -425,10 +477,19 @@ void removeLeftovers(const QString &folder, const QString &suffix)
                 .arg(QRegularExpression::escape(suffix), QString::number(TemporarySuffixLength))),
         QRegularExpression::CaseInsensitiveOption);
     SecondNames secondNames;
-    // Without QDir::System, Files means regular files.
-    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::NoSymLinks)) {
+    // With QDir::System, Files lists also links that point nowhere, and sockets and the like.
+    for (const QFileInfo &file : QDir(folder).entryInfoList(QDir::Files | QDir::System)) {
         const QRegularExpressionMatch match = leftover.match(file.fileName());
         const bool isTemporary = match.hasMatch() && !isWord(match.capturedView(1));
+        // A linked profile that was set aside, or kept to be given back, stays a link under a temporary
+        // name. It holds nothing: the file that it points to is the user's, and stays.
+        if (file.isSymLink()) {
+            if (isTemporary)
+                std::ignore = remove(file.filePath());
+            continue;
+        }
+        if (!file.isFile())
+            continue;
         const bool isNamed = file.fileName().endsWith(suffix);
         // An empty file under a file's name holds nothing: a move that claimed the name left it.
         const bool isClaim = isNamed && file.size() == 0;

@@ -66,8 +66,8 @@ public:
     Q_DISABLE_COPY(Lock)
 
     /// Locks the file that @p path names. False only when another process holds it. A file that cannot be
-    /// locked (a symbolic link, a file on a file system without locks) stays unlocked, and
-    /// removeLeftovers() leaves it alone as well.
+    /// locked (a symbolic link, a file on a file system without locks) stays unlocked; removeLeftovers()
+    /// leaves such a file alone, though not a link under a temporary name.
     [[nodiscard]] bool acquire(const QString &path);
 
 private:
@@ -78,15 +78,21 @@ private:
 /// failure. It gets @p mode, or else the one that new files get.
 QString writeTemporary(const QString &path, const QByteArray &content, Lock &lock,
                        std::optional<mode_t> mode = {});
+/// A second name for the file @p path, as temporaryPath(@p path) names it, which keeps the file as it is (a
+/// symbolic link stays one, the mode stays) once another file takes its name; locked by @p lock. Where the
+/// file system has no links, a new file holding @p content, with the mode of the file. Empty after a
+/// failure.
+QString keepCopy(const QString &path, const QByteArray &content, Lock &lock);
 /// Makes the folder @p path, and those that it lies in, unless it is there.
 [[nodiscard]] bool makeFolder(const QString &path);
 /// Gives the file @p path the new @p content in one step, and keeps its mode. Through a symbolic link it
 /// writes the file that the link points to, and the link stays.
 [[nodiscard]] Change replace(const QString &path, const QByteArray &content);
 /// Renames a file within its folder unless something has the name @p to already. Where the file system
-/// cannot be asked for that, a link and an unlink do it; where it has no links either, an empty file
-/// created under @p to claims the name and the rename then replaces that. A process that dies in between
-/// leaves the file under both names, or the empty file, and removeLeftovers() takes either back.
+/// cannot be asked for that, a link and an unlink do it; where it has no links either, or the file is a
+/// symbolic link, an empty file created under @p to claims the name and the rename then replaces that. A
+/// process that dies in between leaves the file under both names, or the empty file, and removeLeftovers()
+/// takes either back.
 [[nodiscard]] Change move(const QString &from, const QString &to);
 /// Renames a file within its folder, replacing whatever has the name @p to.
 [[nodiscard]] Change moveOver(const QString &from, const QString &to);
@@ -96,9 +102,10 @@ QString writeTemporary(const QString &path, const QByteArray &content, Lock &loc
 /// A new name for a file that stands in for @p path for a while.
 QString temporaryPath(const QString &path);
 /// Removes what writers of the files in @p folder whose names end in @p suffix left when they were stopped:
-/// only regular files, and of those only the temporary ones, named as temporaryPath() names them, the
-/// second names that move() gave a file, and empty files of such names. Of a file's names the one that sorts
-/// first stays. A file that a live writer holds locked stays too.
+/// of regular files only the temporary ones, named as temporaryPath() names them, the second names that
+/// move() gave a file, and empty files of such names; of symbolic links, which point to what stays, those of
+/// temporary names. Of a file's names the one that sorts first stays. A file that a live writer holds locked
+/// stays too; a link cannot be locked, so that a live writer elsewhere may find its link gone.
 void removeLeftovers(const QString &folder, const QString &suffix);
 
 } // namespace XmlFile

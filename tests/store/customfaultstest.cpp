@@ -24,7 +24,8 @@ struct Operation
     QString arrangement; ///< The profiles, numbered by position; "-" leaves a gap.
     QString after;       ///< The loaded profiles after it has succeeded.
     std::function<bool()> run;
-    bool oldFirst = false; ///< Number 1 is a profile of the old layout, which loading converts.
+    bool oldFirst = false;    ///< Number 1 is a profile of the old layout, which loading converts.
+    bool linkedFirst = false; ///< Number 1 is a link to a file of the user's, outside the folder.
 };
 
 const QMap<QString, Operation> &operations()
@@ -47,9 +48,12 @@ const QMap<QString, Operation> &operations()
         {"save as, replacing", {"Old X", "1:Old 2:X", [=] { return saveNew("Old", 1); }}},
         {"save as into a gap, replacing", {"- Old X", "1:Old 3:X", [=] { return saveNew("Old", 2); }}},
         {"rename", {"Mine X", "2:X 3:New", [=] { return rename(1, "New"); }}},
+        {"rename of a link", {"Mine X", "2:X 3:New", [=] { return rename(1, "New"); }, false, true}},
         {"rename, replacing", {"Mine Old X", "2:Old 3:X", [=] { return rename(1, "Old", 2); }}},
         {"rename into a gap, replacing", {"Mine - Old", "2:Old", [=] { return rename(1, "Old", 3); }}},
         {"delete", {"Mine X", "2:X", [] { return store().deleteCustomProfile(customUrl(1)); }}},
+        {"delete of a link",
+         {"Mine X", "2:X", [] { return store().deleteCustomProfile(customUrl(1)); }, false, true}},
         {"conversion",
          {"- X", "1:Мой 2:X",
           [] {
@@ -142,6 +146,12 @@ void restore(const QMap<QString, QByteArray> &files, const Operation &operation)
     QVERIFY(folder.removeRecursively());
     for (const auto &[name, content] : files.asKeyValueRange())
         writeFile(folder.filePath(name), content);
+    if (operation.linkedFirst) {
+        const QString own = folder.filePath("../own/1.format.xml");
+        writeFile(own, files.value("1.format.xml"));
+        QVERIFY(QFile::remove(customUrl(1)));
+        QVERIFY(QFile::link(own, customUrl(1)));
+    }
     store().loadTemplates(store().templateDir());
     if (!operation.oldFirst)
         store().loadCustomTemplates();

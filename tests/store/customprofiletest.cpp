@@ -177,7 +177,9 @@ private Q_SLOTS:
                                     ".format.xml.AbCdEf",   "notes.txt"};
         for (const QString &name : leftovers + others)
             writeFile(folder.filePath(name), "<format><name>Copy</name></format>");
+        // A link of such a name is a linked profile set aside; the file that it points to stays.
         QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.AbCdEf")));
+        QVERIFY(QFile::link(customUrl(1), folder.filePath("2.format.xml.backup")));
         QVERIFY(folder.mkdir("3.format.xml.AbCdEf"));
         writeFile(folder.filePath("3.format.xml.AbCdEf/4.format.xml.AbCdEf"), "<format/>");
         // A move by link and unlink that was stopped leaves a profile a second name. A name of the file
@@ -196,7 +198,7 @@ private Q_SLOTS:
 
         restart();
         QStringList expected =
-            others + QStringList{"1.format.xml", "2.format.xml.AbCdEf", "3.format.xml.AbCdEf",
+            others + QStringList{"1.format.xml", "2.format.xml.backup", "3.format.xml.AbCdEf",
                                  "6.format.xml", "empty.xml",           "notes.xml"};
         expected.sort();
         QStringList left =
@@ -259,6 +261,72 @@ private Q_SLOTS:
         QVERIFY(store().deleteCustomProfile(customUrl(2)));
         QVERIFY(filesOnDisk().isEmpty());
         QVERIFY(readFile(own).contains("Renamed"));
+    }
+
+    void aFailedReplaceGivesBackTheLinkAndTheMode_data()
+    {
+        QTest::addColumn<bool>("renaming");
+        QTest::addColumn<bool>("linked");
+        QTest::newRow("save as, linked") << false << true;
+        QTest::newRow("save as, private") << false << false;
+        QTest::newRow("rename, linked") << true << true;
+        QTest::newRow("rename, private") << true << false;
+    }
+
+    /// The replaced profile comes back as it was when the move to the lower free number fails: still a link
+    /// to the user's file, or still private.
+    void aFailedReplaceGivesBackTheLinkAndTheMode()
+    {
+        QFETCH(bool, renaming);
+        QFETCH(bool, linked);
+        arrange("Mine - Old");
+        const QString own = QFileInfo(store().customDir()).path() + "/own/old.xml";
+        const QByteArray old = readFile(customUrl(3));
+        if (linked) {
+            writeFile(own, old);
+            QVERIFY(QFile::remove(customUrl(3)));
+            QVERIFY(QFile::link(own, customUrl(3)));
+            restart();
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(customUrl(3)), 0600), 0);
+        }
+
+        QString url;
+        {
+            FileCalls calls(store().customDir());
+            calls.fail("renameat2", 1, EIO);
+            url = renaming ? store().renameCustomProfile(customUrl(1), "Old", customUrl(3))
+                           : saveAs("Old", {{"origin", "New"}}, customUrl(3));
+        }
+        QCOMPARE(url, "");
+        QCOMPARE(QFileInfo(customUrl(3)).symLinkTarget(), linked ? own : QString());
+        QCOMPARE(readFile(customUrl(3)), old);
+        struct stat status = {};
+        QCOMPARE(::lstat(QFile::encodeName(customUrl(3)), &status), 0);
+        if (!linked)
+            QCOMPARE(int(status.st_mode & 07777), 0600);
+        restart();
+        QCOMPARE(loadedProfiles(), "1:Mine 3:Old");
+    }
+
+    /// The move to the lower free number fails, and so do the renames that would bring the replaced profile
+    /// back: the replaced profile, or its successor, is still there.
+    void aSaveAsThatCannotBeTakenBackLeavesOneOfTheTwo()
+    {
+        arrange("Mine - Old");
+        {
+            FileCalls calls(store().customDir());
+            calls.fail("renameat2", 1, EIO);
+            calls.fail("renameat2", 3, EIO);
+            calls.fail("rename", 2, EIO);
+            QCOMPARE(saveAs("Old", {{"origin", "New"}}, customUrl(3)), "");
+        }
+        const QString stored = loadedProfiles();
+        const QString origin = savedValues(customUrl(3)).value("origin").toString();
+        restart();
+        QCOMPARE(loadedProfiles(), stored);
+        QCOMPARE(loadedProfiles(), "1:Mine 3:Old");
+        QCOMPARE(savedValues(customUrl(3)).value("origin").toString(), origin);
     }
 
     void unreadableSourceFailsEveryWriter()

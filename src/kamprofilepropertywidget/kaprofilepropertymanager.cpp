@@ -17,6 +17,7 @@
 #include <kapropertybrowser/managers/katextpropertymanager.h>
 #include <kapropertybrowser/managers/katimepropertymanager.h>
 #include <kapropertybrowser/propertypointer_p.h>
+#include <kapropertybrowser/removalbatch_p.h>
 
 namespace {
 
@@ -232,8 +233,12 @@ void KaProfilePropertyManager::initializeProperty(KaProperty *property)
 void KaProfilePropertyManager::uninitializeProperty(KaProperty *property)
 {
     d->treeState = std::make_shared<KaProfilePropertyManagerPrivate::TreeState>();
+    // Else each top-level row would leave the browsers by itself, in time that grows with the rows still
+    // shown.
+    const RemovalBatch batch;
     deleteFromTheTop(property);
-    // What a receiver added meanwhile, if anything.
+    // The items that a rebuild took out of the tree, which were kept to go with the root, and whatever a
+    // receiver added meanwhile.
     for (const KaAbstractPropertyManager *manager : d->typedManagers())
         manager->clear();
     d->elements.remove(property);

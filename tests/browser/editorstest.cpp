@@ -576,10 +576,16 @@ void EditorsTest::listTakesNoSizeFromItsRows_data()
 {
     QTest::addColumn<bool>("editable");
     QTest::addColumn<int>("pointSize");
-    QTest::newRow("plain") << false << 0;
-    QTest::newRow("editable") << true << 0;
+    QTest::addColumn<QString>("styleSheet");
+    QTest::newRow("plain") << false << 0 << QString();
+    QTest::newRow("editable") << true << 0 << QString();
     // Text higher than an icon.
-    QTest::newRow("large text") << false << 30;
+    QTest::newRow("large text") << false << 30 << QString();
+    // As a skin styles the editors, with a font of its own.
+    const QString skin("QComboBox { min-height: 26px; padding: 0 6px; border: 1px solid #c5ccd8;"
+                       " border-radius: 4px; font-size: 24px; }");
+    QTest::newRow("style sheet") << false << 0 << skin;
+    QTest::newRow("style sheet, editable") << true << 0 << skin;
 }
 
 /// The browsers ignore the width of an editor's size hint, so a list editor need not measure its rows for
@@ -588,6 +594,7 @@ void EditorsTest::listTakesNoSizeFromItsRows()
 {
     QFETCH(bool, editable);
     QFETCH(int, pointSize);
+    QFETCH(QString, styleSheet);
     const QStringList names{"a", QString(200, 'W')};
     auto *editor =
         bench->editor<QComboBox>(bench->addEnum(editable ? bench->typedEnums : bench->enums, names));
@@ -596,6 +603,10 @@ void EditorsTest::listTakesNoSizeFromItsRows()
     sizedByQt.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     sizedByQt.setEditable(editable);
     sizedByQt.addItems(names);
+    editor->setStyleSheet(styleSheet);
+    sizedByQt.setStyleSheet(styleSheet);
+    // A sheet's font comes with polishing.
+    sizedByQt.ensurePolished();
     if (pointSize > 0) {
         QFont font = editor->font();
         font.setPointSize(pointSize);

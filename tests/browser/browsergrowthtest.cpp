@@ -16,6 +16,7 @@ private Q_SLOTS:
     void browsersGrowInProportion_data();
     void browsersGrowInProportion();
     void longGridTakesRowsAsQuickly();
+    void textsWithoutBlanksAreShownInProportion();
 };
 
 namespace {
@@ -166,6 +167,21 @@ void BrowserGrowthTest::longGridTakesRowsAsQuickly()
         settle();
     };
     const Growth growth = measureGrowth([&bench](int) { addGroups(bench, Added); }, 50, 2500, fillTo, 0);
+    QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
+}
+
+/// A damaged template may hold a megabyte without a blank in a text, and the grid shows its editor at once.
+void BrowserGrowthTest::textsWithoutBlanksAreShownInProportion()
+{
+    Workbench bench(Workbench::Grid);
+    KaProperty *property = bench.add(bench.texts);
+    QWidget *editor = bench.editor(property);
+    const Growth growth = measureGrowth(
+        [&](int size) {
+            bench.texts->setValue(property, QString(size, u'x'));
+            editor->repaint();
+        },
+        2000, 40000, [&](int) { bench.texts->setValue(property, {}); });
     QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 

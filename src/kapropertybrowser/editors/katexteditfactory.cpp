@@ -19,9 +19,28 @@ QString textOf(const QTextEdit *editor)
         .replace(QChar::LineSeparator, u'\n');
 }
 
+// Qt wraps a word that is longer than a line anywhere, but takes time quadratic in its length to find out,
+// and a damaged template may hold a megabyte without a blank. No real word comes near this length.
+constexpr qsizetype LongestWord = 1000;
+
+bool holdsLongWord(QStringView text)
+{
+    qsizetype length = 0;
+    for (const QChar c : text) {
+        length = c.isSpace() ? 0 : length + 1;
+        if (length > LongestWord)
+            return true;
+    }
+    return false;
+}
+
 void showValue(const Link &link)
 {
-    link.editor->setPlainText(link.value());
+    const QString value = link.value();
+    // Where a word is broken anywhere in any case, the rest of the text may be so too.
+    link.editor->setWordWrapMode(holdsLongWord(value) ? QTextOption::WrapAnywhere
+                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    link.editor->setPlainText(value);
 }
 
 bool isShown(const Link &link)

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void browsersGrowInProportion_data();
     void browsersGrowInProportion();
     void longGridTakesRowsAsQuickly();
+    void textsWithoutBlanksAreShownInProportion_data();
     void textsWithoutBlanksAreShownInProportion();
 };
 
@@ -170,18 +171,32 @@ void BrowserGrowthTest::longGridTakesRowsAsQuickly()
     QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 
+void BrowserGrowthTest::textsWithoutBlanksAreShownInProportion_data()
+{
+    QTest::addColumn<QString>("joint");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("shown") << QString() << false;
+    QTest::newRow("joined by no-break spaces") << u"\u00a0"_qs << false;
+    QTest::newRow("replaced by a short text") << QString() << true;
+}
+
 /// A damaged template may hold a megabyte without a blank in a text, and the grid shows its editor at once.
 void BrowserGrowthTest::textsWithoutBlanksAreShownInProportion()
 {
+    QFETCH(QString, joint);
+    QFETCH(bool, replaced);
     Workbench bench(Workbench::Grid);
     KaProperty *property = bench.add(bench.texts);
     QWidget *editor = bench.editor(property);
-    const Growth growth = measureGrowth(
-        [&](int size) {
-            bench.texts->setValue(property, QString(size, u'x'));
-            editor->repaint();
-        },
-        2000, 40000, [&](int) { bench.texts->setValue(property, {}); });
+    const auto show = [&](const QString &text) {
+        bench.texts->setValue(property, text);
+        editor->repaint();
+    };
+    const auto longText = [&](int size) { return QString("x" + joint).repeated(size / (1 + joint.size())); };
+    const Growth growth = replaced ? measureGrowth([&](int) { show("a few words"); }, 2000, 40000,
+                                                   [&](int size) { show(longText(size)); })
+                                   : measureGrowth([&](int size) { show(longText(size)); }, 2000, 40000,
+                                                   [&](int) { show({}); });
     QVERIFY2(growth.isWithinLimit(), qPrintable(growth.report()));
 }
 

@@ -23,11 +23,17 @@ QString textOf(const QTextEdit *editor)
 // and a damaged template may hold a megabyte without a blank. No real word comes near this length.
 constexpr qsizetype LongestWord = 1000;
 
+/// Whether a line may break at @p c. Qt never breaks at a no-break space.
+bool breaksLine(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp && c != u'\u2007' && c != u'\u202f';
+}
+
 bool holdsLongWord(QStringView text)
 {
     qsizetype length = 0;
     for (const QChar c : text) {
-        length = c.isSpace() ? 0 : length + 1;
+        length = breaksLine(c) ? 0 : length + 1;
         if (length > LongestWord)
             return true;
     }
@@ -36,11 +42,16 @@ bool holdsLongWord(QStringView text)
 
 void showValue(const Link &link)
 {
+    // The wrap mode is the document's: with a long word in it, its other words break anywhere too, which is
+    // the price of showing such a text at all. The mode changes while the cheap one of the two texts is
+    // shown, as a change lays out the whole document again.
     const QString value = link.value();
-    // Where a word is broken anywhere in any case, the rest of the text may be so too.
-    link.editor->setWordWrapMode(holdsLongWord(value) ? QTextOption::WrapAnywhere
-                                                      : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    const bool anywhere = holdsLongWord(value);
+    if (anywhere)
+        link.editor->setWordWrapMode(QTextOption::WrapAnywhere);
     link.editor->setPlainText(value);
+    if (!anywhere)
+        link.editor->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 }
 
 bool isShown(const Link &link)
